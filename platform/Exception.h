@@ -1,0 +1,35 @@
+// The program's faults: an exception carries the message that the error box
+// shows; catching and reporting them is left to the dispatch (Dispatch.h).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Any fault that abandons an event handler and is reported to the user.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+};
+
+// The three floating-point faults, with their fixed messages.
+class EMathError : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("Floating point overflow") {}
+};
+
+}  // namespace platform

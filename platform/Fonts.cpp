@@ -1,0 +1,19 @@
+#include "platform/Fonts.h"
+
+namespace platform {
+
+QFont MsSansSerif(int pixelHeight) {
+  // The name is kept so that a system that has the face uses it; elsewhere the
+  // substitution picks a comparable installed sans-serif face.
+  static const bool substituted = [] {
+    QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+    return true;
+  }();
+  (void)substituted;
+  QFont font("MS Sans Serif");
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelHeight);
+  return font;
+}
+
+}  // namespace platform
