@@ -1,0 +1,13 @@
+// Start-up: the application object, the control panel (the main window) and
+// the graphic plane, then the event loop; everything else happens in the
+// windows' event handlers.
+#include "panel/ControlPanel.h"
+#include "plane/Graph2d.h"
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+  platform::TApplication app(argc, argv);
+  app.CreateForm(Control_Panel);
+  app.CreateForm(Draw2D);
+  app.Run();
+}

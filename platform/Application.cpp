@@ -1,0 +1,92 @@
+#include "platform/Application.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <cctype>
+#include <cstdlib>
+
+namespace platform {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+std::vector<std::function<void()>>& ExitProcs() {
+  static std::vector<std::function<void()>> procs;
+  return procs;
+}
+
+// Closing the main window ends the loop; any other window only hides, which
+// is what a top-level QWidget does on close already.
+class MainCloseFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close && event->isAccepted()) QCoreApplication::quit();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void PrepareQt() {
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCALE_FACTOR");
+  QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
+std::string TApplication::TitleFromPath(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  name = name.substr(0, name.find('.'));
+  for (size_t i = 1; i < name.size(); ++i)
+    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  return name;
+}
+
+TApplication::TApplication(int& argc, char** argv) {
+  PrepareQt();
+  qt_ = std::make_unique<QApplication>(argc, argv);
+  // The loop ends when the main window closes, not when the last one does.
+  QApplication::setQuitOnLastWindowClosed(false);
+  title_ = TitleFromPath(QCoreApplication::applicationFilePath().toStdString());
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  DestroyForms();
+  Application = nullptr;
+}
+
+void TApplication::DestroyForms() {
+  // A delete sends no close event: the forms go without their close paths.
+  while (!forms_.empty()) {
+    delete forms_.back();
+    forms_.pop_back();
+  }
+}
+
+void TApplication::Adopt(QWidget* form) {
+  if (forms_.empty()) form->installEventFilter(new MainCloseFilter(form));
+  forms_.push_back(form);
+}
+
+void TApplication::Run() {
+  if (QWidget* main = MainForm()) main->show();
+  QApplication::exec();
+  Halt(0);
+}
+
+void TApplication::AddExitProc(std::function<void()> proc) { ExitProcs().push_back(std::move(proc)); }
+
+void TApplication::Halt(int code) {
+  auto& procs = ExitProcs();
+  while (!procs.empty()) {
+    auto proc = std::move(procs.back());
+    procs.pop_back();
+    proc();
+  }
+  if (Application) Application->DestroyForms();
+  std::exit(code);
+}
+
+}  // namespace platform
