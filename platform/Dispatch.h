@@ -1,0 +1,31 @@
+// The fault dispatch: every event handler of the program runs inside it; a
+// fault that abandons the handler is reported in the error box and the event
+// loop goes on. What the handlers do is left to the forms.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Runs the handler; a platform::Exception it throws is reported, nothing else
+// is caught.
+void Dispatch(const std::function<void()>& handler);
+
+// The box's text: the message, with "." appended when its last character
+// comes after "." in the character table ("Floating point overflow.").
+std::string ErrorBoxText(const std::string& message);
+
+// Shows the error box: the application's title as caption, a stop icon and
+// one OK button; the other windows are disabled while it shows and the
+// previously active window is active again afterwards.
+void ShowErrorBox(const std::string& message);
+
+// Tests replace the box with a recorder; an empty hook restores the box.
+using ErrorBoxHook = std::function<void(const std::string& caption, const std::string& text)>;
+void SetErrorBoxHook(ErrorBoxHook hook);
+
+// The caption of the error box: the application's title.
+std::string ApplicationTitle();
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include "platform/Image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+#include "platform/Dispatch.h"
+
+namespace platform {
+namespace {
+
+QImage WhiteSurface(QSize size) {
+  if (size.isEmpty()) return QImage();
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+}  // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+  setCursor(Qt::CrossCursor);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TCanvas& TImage::Canvas() {
+  if (!created_) {
+    surface_ = WhiteSurface(size());
+    created_ = true;
+  }
+  update();  // every drawing asks for the canvas, so the area repaints after it
+  return canvas_;
+}
+
+void TImage::resizeEvent(QResizeEvent*) {
+  if (!created_ || surface_.size() == size()) return;
+  QImage grown = WhiteSurface(size());
+  if (!grown.isNull() && !surface_.isNull()) {
+    QPainter painter(&grown);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, surface_);
+  }
+  surface_ = std::move(grown);
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);  // until the surface exists the area is white
+  if (!surface_.isNull()) painter.drawImage(0, 0, surface_);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) { Press(event, false); }
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true); }
+
+void TImage::Press(QMouseEvent* event, bool isDouble) {
+  TMouseButton button;
+  switch (event->button()) {
+    case Qt::LeftButton: button = TMouseButton::mbLeft; break;
+    case Qt::RightButton: button = TMouseButton::mbRight; break;
+    case Qt::MiddleButton: button = TMouseButton::mbMiddle; break;
+    default: return;
+  }
+  TShiftState shift;
+  const auto mods = event->modifiers();
+  shift.Shift = mods & Qt::ShiftModifier;
+  shift.Ctrl = mods & Qt::ControlModifier;
+  shift.Alt = mods & Qt::AltModifier;
+  const auto held = event->buttons();
+  shift.Left = held & Qt::LeftButton;
+  shift.Right = held & Qt::RightButton;
+  shift.Middle = held & Qt::MiddleButton;
+  shift.Double = isDouble;
+  // The pixel under the pointer: its position floored, not rounded.
+  const QPoint at(qFloor(event->position().x()), qFloor(event->position().y()));
+  if (OnMouseDown) Dispatch([&] { OnMouseDown(button, shift, at.x(), at.y()); });
+}
+
+}  // namespace platform
+

@@ -1,0 +1,54 @@
+// The image control: a drawing surface shown pixel for pixel in the control,
+// its canvas, and mouse-down events. What is drawn and what a press means is
+// left to the form.
+//
+// The surface is created white at the first canvas request, with the
+// control's size at that moment. It then follows the control's size: pixels
+// keep their places (anchored at the top-left), new ones are white, and a
+// control with a zero side has no pixels to draw on.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Canvas.h"
+
+namespace platform {
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+struct TShiftState {
+  bool Shift = false, Alt = false, Ctrl = false;
+  bool Left = false, Right = false, Middle = false;  // buttons held
+  bool Double = false;  // the second press of a double click
+};
+
+class TImage : public QWidget {
+ public:
+  explicit TImage(QWidget* parent);
+
+  // The canvas; the first request creates the surface.
+  TCanvas& Canvas();
+  bool HasSurface() const { return created_; }
+  const QImage& Surface() const { return surface_; }
+
+  // Runs inside the fault dispatch for every press of the left, right or
+  // middle button, the second press of a double click included.
+  std::function<void(TMouseButton, TShiftState, int x, int y)> OnMouseDown;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void Press(QMouseEvent* event, bool isDouble);
+
+  QImage surface_;
+  TCanvas canvas_{&surface_};
+  bool created_ = false;
+};
+
+}  // namespace platform
