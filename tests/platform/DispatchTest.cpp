@@ -1,0 +1,78 @@
+// The fault dispatch: what is caught, the box's text and caption, and the
+// real box shown and closed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/Application.h"
+#include "platform/Dispatch.h"
+#include "platform/Exception.h"
+
+namespace {
+
+TEST(Dispatch, BoxText) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"Floating point overflow", "Floating point overflow."},
+      {"Invalid floating point operation", "Invalid floating point operation."},
+      {R"(The field "A x" is empty.)", R"(The field "A x" is empty.)"},
+      {"ends in a dash -", "ends in a dash -"},  // '-' comes before '.'
+      {"ends in a slash /", "ends in a slash /."},  // '/' comes after '.'
+      {"ends in a digit 0", "ends in a digit 0."},
+      {"", ""},
+  };
+  for (const auto& [message, text] : rows) EXPECT_EQ(platform::ErrorBoxText(message), text);
+}
+
+TEST(Dispatch, ReportsFaultsAndGoesOn) {
+  std::vector<std::pair<std::string, std::string>> shown;
+  platform::SetErrorBoxHook([&](const std::string& c, const std::string& t) { shown.emplace_back(c, t); });
+  bool after = false;
+  platform::Dispatch([&] {
+    throw platform::EZeroDivide();
+    after = true;
+  });
+  platform::Dispatch([] {});
+  platform::SetErrorBoxHook({});
+  EXPECT_FALSE(after);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].second, "Floating point division by zero.");
+  EXPECT_EQ(shown[0].first, platform::ApplicationTitle());
+  // Anything that is not one of the program's faults is not the dispatch's business.
+  EXPECT_THROW(platform::Dispatch([] { throw std::logic_error("bug"); }), std::logic_error);
+}
+
+TEST(Dispatch, TitleIsTheExecutablesNameInLowerCase) {
+  EXPECT_EQ(platform::TApplication::TitleFromPath("/usr/bin/trigon"), "trigon");
+  EXPECT_EQ(platform::TApplication::TitleFromPath("/opt/TriGon.Release.bin"), "Trigon");
+  EXPECT_EQ(platform::TApplication::TitleFromPath("TRIGON"), "Trigon");
+}
+
+TEST(Dispatch, RealBoxShowsAndCloses) {
+  QWidget owner;
+  owner.show();
+  owner.activateWindow();
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  bool ownerDisabled = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    caption = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = static_cast<int>(box->buttons().size());
+    ownerDisabled = QApplication::activeModalWidget() != &owner && box->isModal();
+    box->button(QMessageBox::Ok)->click();
+  });
+  platform::Dispatch([] { throw platform::EOverflow(); });
+  EXPECT_EQ(caption.toStdString(), platform::ApplicationTitle());
+  EXPECT_EQ(text, "Floating point overflow.");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(buttons, 1);
+  EXPECT_TRUE(ownerDisabled);
+}
+
+}  // namespace
