@@ -56,7 +56,7 @@ TEST(Dispatch, RealBoxShowsAndCloses) {
   QString caption, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
-  bool ownerDisabled = false;
+  bool applicationModal = false;  // the other windows take no input
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -64,7 +64,7 @@ TEST(Dispatch, RealBoxShowsAndCloses) {
     text = box->text();
     icon = box->icon();
     buttons = static_cast<int>(box->buttons().size());
-    ownerDisabled = QApplication::activeModalWidget() != &owner && box->isModal();
+    applicationModal = box->windowModality() == Qt::ApplicationModal;
     box->button(QMessageBox::Ok)->click();
   });
   platform::Dispatch([] { throw platform::EOverflow(); });
@@ -72,7 +72,8 @@ TEST(Dispatch, RealBoxShowsAndCloses) {
   EXPECT_EQ(text, "Floating point overflow.");
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(buttons, 1);
-  EXPECT_TRUE(ownerDisabled);
+  EXPECT_TRUE(applicationModal);
+  EXPECT_EQ(QApplication::activeWindow(), &owner);  // active again afterwards
 }
 
 }  // namespace
