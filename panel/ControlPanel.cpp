@@ -15,13 +15,17 @@ TControl_Panel* Control_Panel = nullptr;
 
 namespace {
 
-const platform::FormDesign kDesign{
-    .Caption = "Control Panel",
-    .Left = 109, .Top = 47,
-    .ClientWidth = 183, .ClientHeight = 303,
-    .Color = platform::TForm::BtnFace(),
-    .FontHeight = 10,
-};
+// A function, not a constant: the button-face colour exists only once the
+// application does.
+platform::FormDesign Design() {
+  return {
+      .Caption = "Control Panel",
+      .Left = 109, .Top = 47,
+      .ClientWidth = 183, .ClientHeight = 303,
+      .Color = platform::TForm::BtnFace(),
+      .FontHeight = 10,
+  };
+}
 constexpr int kStaticFont = 15;
 
 TEdit* Field(QWidget* parent, QRect at, const char* text, const char* name) {
@@ -32,7 +36,7 @@ TEdit* Field(QWidget* parent, QRect at, const char* text, const char* name) {
 
 }  // namespace
 
-TControl_Panel::TControl_Panel() : TForm(kDesign) {
+TControl_Panel::TControl_Panel() : TForm(Design()) {
   Start_Button = new TButton(this, {7, 13, 42, 27}, "Draw");
   EditA1 = Field(this, {30, 78, 65, 21}, "-20", "A x");
   EditA2 = Field(this, {108, 78, 65, 21}, "-10", "A y");

@@ -12,6 +12,7 @@
 #include "panel/ControlPanel.h"
 #include "plane/Graph2d.h"
 #include "platform/Dispatch.h"
+#include "platform/Exception.h"
 
 class WindowsFixture : public testing::Test {
  protected:
@@ -21,6 +22,7 @@ class WindowsFixture : public testing::Test {
   std::vector<Box> boxes;  // every error box shown, in order
 
   void SetUp() override {
+    boxes.clear();
     platform::SetErrorBoxHook(
         [this](const std::string& caption, const std::string& text) { boxes.push_back({caption, text}); });
     Control_Panel = new TControl_Panel;

@@ -98,7 +98,8 @@ TEST_F(Panel, FocusStartsOnDrawAndTabWalksTheDesignOrder) {
   // Shift+Tab goes the other way; an edit entered from the keyboard has its text selected.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), p->Button2);
-  QTest::keyClick(p->Start_Button, Qt::Key_Tab);
+  for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), p->EditA1);
   EXPECT_EQ(p->EditA1->selectedText(), "-20");
 }
 

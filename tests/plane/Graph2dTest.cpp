@@ -50,6 +50,7 @@ TEST_F(Plane, ClearPlaneWhitensEverythingAndEndsPicking) {
 }
 
 TEST_F(Plane, SurfaceFollowsTheAreaAnchoredTopLeft) {
+  Draw2D->XMin = -40, Draw2D->XMax = 70, Draw2D->YMin = -30, Draw2D->YMax = 80;
   Draw2D->SetWindow(-40, 70, -30, 80);
   Draw2D->DrawAxes(platform::clRed);
   const QImage before = Draw2D->Image1->Surface().copy();

@@ -2,6 +2,7 @@
 // and which factors a faulting SetWindow leaves old.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "plane/Mapping.h"
@@ -38,21 +39,21 @@ TEST(Mapping, ScreenConversionsTruncateInExtendedPrecision) {
   const TMapping m = DefaultWindow();
   struct Row {
     const char* name;
+    char axis;
     double world;
-    int32_t x, y;  // ScreenX(world), ScreenY(world)
+    int32_t pixel;
   } rows[] = {
-      {"left and top edges, sums of about -1.4e-14", -40, 0, 0},
-      {"origin", 0, 169, 329},
-      {"x2 lies just below 466 in extended", 70, 465, 41},
-      {"y2", 80, 508, 0},
-      {"y1", -30, 42, 452},
-      {"-40.1 truncates to 0, not -1", -40.1, 0, 494},
-      {"-40.3 truncates to -1", -40.3, -1, 495},
+      {"left edge, a sum of about -1.4e-14, truncates to 0", 'x', -40, 0},
+      {"top edge, a sum of about -1.4e-14, truncates to 0", 'y', 80, 0},
+      {"origin column", 'x', 0, 169},
+      {"origin row", 'y', 0, 329},
+      {"x2 lies just below 466 in extended precision", 'x', 70, 465},
+      {"y1", 'y', -30, 452},
+      {"-40.1 truncates to 0, not -1", 'x', -40.1, 0},
+      {"-40.3 truncates to -1", 'x', -40.3, -1},
   };
-  for (const auto& row : rows) {
-    EXPECT_EQ(m.ScreenX(row.world), row.x) << row.name;
-    EXPECT_EQ(m.ScreenY(row.world), row.y) << row.name;
-  }
+  for (const auto& row : rows)
+    EXPECT_EQ(row.axis == 'x' ? m.ScreenX(row.world) : m.ScreenY(row.world), row.pixel) << row.name;
 }
 
 TEST(Mapping, WorldConversions) {

@@ -2,8 +2,10 @@
 // real box shown and closed.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/Application.h"
@@ -52,7 +54,8 @@ TEST(Dispatch, TitleIsTheExecutablesNameInLowerCase) {
 TEST(Dispatch, RealBoxShowsAndCloses) {
   QWidget owner;
   owner.show();
-  owner.activateWindow();
+  QApplication::setActiveWindow(&owner);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
   QString caption, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
@@ -73,7 +76,7 @@ TEST(Dispatch, RealBoxShowsAndCloses) {
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(buttons, 1);
   EXPECT_TRUE(applicationModal);
-  EXPECT_EQ(QApplication::activeWindow(), &owner);  // active again afterwards
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));  // active again afterwards
 }
 
 }  // namespace
