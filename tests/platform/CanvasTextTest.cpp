@@ -1,0 +1,152 @@
+// TextOut on a 40 x 20 surface filled red: the text's cell is blanked with
+// the brush and the glyphs drawn in the font colour, two colours only, and
+// nothing outside the part of the cell that lies on the surface changes.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QRect>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "SurfacePicture.h"
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+
+namespace {
+
+using platform::TCanvas;
+
+constexpr int kWidth = 40, kHeight = 20;
+constexpr QRgb kRed = 0xFFFF0000, kWhite = 0xFFFFFFFF, kBlue = 0xFF0000FF;
+constexpr int64_t kFar = 400000000000;  // 4e11
+constexpr int64_t k62 = int64_t(1) << 62;
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+
+// The cell as the label font measures it.
+QFontMetrics LabelMetrics() { return QFontMetrics(platform::MsSansSerif(11)); }
+
+// cell = [x, x + advance) x [y, y + height), cut to the surface.
+QRect VisibleCell(int64_t x, int64_t y, const std::string& text) {
+  const QFontMetrics m = LabelMetrics();
+  const __int128 right = __int128(x) + m.horizontalAdvance(QString::fromStdString(text));
+  const __int128 bottom = __int128(y) + m.height();
+  const __int128 left = std::max<__int128>(x, 0), top = std::max<__int128>(y, 0);
+  const __int128 r = std::min<__int128>(right, kWidth), b = std::min<__int128>(bottom, kHeight);
+  if (left >= r || top >= b) return QRect();
+  return QRect(int(left), int(top), int(r - left), int(b - top));
+}
+
+// Counts of brush, font and other pixels inside `cell`, and of pixels outside
+// it that are not red.
+struct Census {
+  int brush = 0, font = 0, other = 0, changedOutside = 0;
+};
+
+Census Take(const QImage& surface, const QRect& cell, QRgb brush, QRgb font) {
+  Census c;
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x) {
+      const QRgb p = surface.pixel(x, y);
+      if (!cell.contains(x, y))
+        c.changedOutside += p != kRed;
+      else if (p == font)
+        ++c.font;
+      else if (p == brush)
+        ++c.brush;
+      else
+        ++c.other;
+    }
+  return c;
+}
+
+struct TextRow {
+  const char* name;
+  // x = xCells * advance + x0 and y = yCells * height + y0, so that rows can
+  // name the cell's edges without knowing the installed face's metrics.
+  int xCells;
+  int64_t x0;
+  int yCells;
+  int64_t y0;
+  std::string text;
+};
+
+void PrintTo(const TextRow& row, std::ostream* os) { *os << row.name; }
+
+class TextCell : public testing::TestWithParam<TextRow> {};
+
+// White brush, blue font on red: every pixel of the visible cell turns white
+// or blue, every other pixel stays red.
+TEST_P(TextCell, BlanksExactlyTheVisiblePartOfItsCell) {
+  const TextRow& row = GetParam();
+  const QFontMetrics m = LabelMetrics();
+  const int64_t x = row.xCells * int64_t(m.horizontalAdvance(QString::fromStdString(row.text))) + row.x0;
+  const int64_t y = row.yCells * int64_t(m.height()) + row.y0;
+  QImage surface = testsurface::Filled(kWidth, kHeight, kRed);
+  TCanvas canvas(&surface);
+  canvas.Brush.Color = platform::clWhite;
+  canvas.Font.Color = platform::clBlue;
+  canvas.TextOut(x, y, row.text);
+
+  const QRect cell = VisibleCell(x, y, row.text);
+  const Census c = Take(surface, cell, kWhite, kBlue);
+  EXPECT_EQ(c.changedOutside, 0);
+  EXPECT_EQ(c.other, 0);
+  EXPECT_EQ(c.brush + c.font, cell.width() * cell.height());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Positions, TextCell, testing::Values(
+  TextRow{"Inside", 0, 3, 0, 2, "*10"},
+  TextRow{"OffTopLeft", 0, -5, 0, -4, "*10"},
+  TextRow{"OffBottomRight", 0, 30, 0, 15, "-12"},
+  TextRow{"EndsJustLeftOfColumn0", -1, 0, 0, 2, "*10"},
+  TextRow{"ReachesColumn0", -1, 1, 0, 2, "*10"},
+  TextRow{"EndsJustAboveRow0", 0, 3, -1, 0, "*10"},
+  TextRow{"ReachesRow0", 0, 3, -1, 1, "*10"},
+  TextRow{"StartsAtLastColumn", 0, kWidth - 1, 0, 2, "*10"},
+  TextRow{"StartsJustRight", 0, kWidth, 0, 2, "*10"},
+  TextRow{"StartsAtLastRow", 0, 3, 0, kHeight - 1, "*10"},
+  TextRow{"StartsJustBelow", 0, 3, 0, kHeight, "*10"},
+  TextRow{"EmptyTextHasNoCell", 0, 3, 0, 2, ""}),
+  [](const auto& info) { return std::string(info.param.name); });
+
+// A far-off cell paints nothing; handed to the painter as ints, its
+// coordinates would wrap onto the surface.
+INSTANTIATE_TEST_SUITE_P(FarOff, TextCell, testing::Values(
+  TextRow{"FarRight", 0, kFar, 0, 2, "*10"},
+  TextRow{"FarLeft", 0, -kFar, 0, 2, "*10"},
+  TextRow{"FarUp", 0, 3, 0, -k62, "*10"},
+  TextRow{"WrapsToColumn3As32Bits", 0, (int64_t(1) << 32) + 3, 0, 2, "*10"},
+  TextRow{"Int64Max", 0, kMax, 0, kMax, "*10"},
+  TextRow{"Int64Min", 0, kMin, 0, kMin, "*10"}),
+  [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// The program's own case: white brush and red font over a red axis line.
+// The cell is blanked around the glyphs, which are drawn in red, sitting on
+// the baseline one ascent below the cell's top.
+TEST(TextOut, RedLabelBlanksItsCellAroundRedGlyphs) {
+  QImage surface = testsurface::Filled(kWidth, kHeight, kRed);
+  TCanvas canvas(&surface);
+  canvas.Brush.Color = platform::clWhite;
+  canvas.Font.Color = platform::clRed;
+  canvas.TextOut(4, 3, "*10");
+
+  const QRect cell = VisibleCell(4, 3, "*10");
+  const Census c = Take(surface, cell, kWhite, kRed);
+  EXPECT_EQ(c.changedOutside, 0);
+  EXPECT_EQ(c.other, 0);
+  EXPECT_GT(c.brush, 0);
+  EXPECT_GT(c.font, 0);
+
+  int lowestGlyphRow = -1;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (surface.pixel(x, y) == kRed) lowestGlyphRow = y;
+  EXPECT_EQ(lowestGlyphRow, 3 + LabelMetrics().ascent() - 1);  // digits end on the baseline
+}
+
+}  // namespace
