@@ -1,5 +1,5 @@
-// The one face the windows name, "MS Sans Serif", at a height in pixels; which
-// installed face stands in for it is left to fontconfig's sans-serif choice.
+// The one face the windows name, "MS Sans Serif", at a height in pixels, with
+// the installed faces that stand in for it; drawing text is left to others.
 #pragma once
 
 #include <QFont>
