@@ -21,7 +21,7 @@ static void PrintTo(const QPoint& p, std::ostream* out) {
 
 namespace {
 
-constexpr int kWaitMs = 20000;  // for anything the program has to show or do
+constexpr int kWaitMs = 15000;  // for anything the program has to show or do
 constexpr int kPollMs = 50;
 
 const QString kPlaneCaption = "Graphic Plane", kPanelCaption = "Control Panel";
