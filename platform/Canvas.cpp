@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/Fonts.h"
 
@@ -203,6 +204,41 @@ const TextFace& CanvasFace() {
   return *face;
 }
 
+// A text's cell as the canvas font draws it: its advance, and which of its
+// pixels are glyph. Shaping a text costs a hundred times more than painting
+// its few dozen pixels, and the labels repeat from draw to draw, so each text
+// is drawn once, on white in black, and kept. The cell image has the
+// surface's format and resolution, so its glyph pixels are the ones that
+// drawing on the surface would paint.
+struct TextCell {
+  int width = 0;
+  QImage glyphs;  // width x font height; null when the width is 0
+};
+
+const TextCell& CellOf(const std::string& text) {
+  // Enough for every label of several windows; past it the cache starts
+  // afresh. Never destroyed, for the same reason as the face.
+  constexpr size_t kMaxCells = 1024;
+  static auto* cells = new std::unordered_map<std::string, TextCell>;
+  if (const auto it = cells->find(text); it != cells->end()) return it->second;
+  if (cells->size() >= kMaxCells) cells->clear();
+
+  const TextFace& face = CanvasFace();
+  const QString s = QString::fromStdString(text);
+  TextCell cell;
+  cell.width = face.metrics.horizontalAdvance(s);
+  if (cell.width > 0) {
+    cell.glyphs = QImage(cell.width, face.metrics.height(), QImage::Format_RGB32);
+    cell.glyphs.fill(Qt::white);
+    QPainter painter(&cell.glyphs);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(face.font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, face.metrics.ascent()), s);
+  }
+  return cells->emplace(text, std::move(cell)).first->second;
+}
+
 }  // namespace
 
 TCanvas::TCanvas(QImage* surface) : surface_(surface) {}
@@ -250,21 +286,20 @@ void TCanvas::TextOut(int64_t x, int64_t y, const std::string& text) {
   if (Trace) Trace->push_back({CanvasCall::TextOut, x, y, text});
   Pixels px(surface_);
   if (px.Empty()) return;
-  const TextFace& face = CanvasFace();
-  const QString s = QString::fromStdString(text);
-  const Int128 right = Int128(x) + face.metrics.horizontalAdvance(s);
-  const Int128 bottom = Int128(y) + face.metrics.height();
+  const TextCell& cell = CellOf(text);
+  const Int128 right = Int128(x) + cell.width;
+  const Int128 bottom = Int128(y) + CanvasFace().metrics.height();
   // Clipped in 64 bits first: a visible cell puts x and y within an int.
   const QRect visible = px.Clip(x, y, right, bottom);
   if (visible.isEmpty()) return;
   px.Fill(x, y, right, bottom, ToRgb(Brush.Color));
 
-  QPainter painter(surface_);
-  painter.setRenderHint(QPainter::TextAntialiasing, false);
-  painter.setClipRect(visible);
-  painter.setFont(face.font);
-  painter.setPen(QColor(RedOf(Font.Color), GreenOf(Font.Color), BlueOf(Font.Color)));
-  painter.drawText(QPoint(int(x), int(y) + face.metrics.ascent()), s);
+  const QRgb ink = ToRgb(Font.Color), paper = qRgb(255, 255, 255);
+  for (int row = visible.top(); row <= visible.bottom(); ++row) {
+    const QRgb* glyph = reinterpret_cast<const QRgb*>(cell.glyphs.constScanLine(int(row - y)));
+    for (int col = visible.left(); col <= visible.right(); ++col)
+      if (glyph[col - x] != paper) px.Put(col, row, ink);
+  }
 }
 
 }  // namespace platform
