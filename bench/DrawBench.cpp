@@ -1,0 +1,35 @@
+// The whole Draw handler as a click runs it, for the panel's initial fields
+// and for the hardest x ranges typed into them, with the triangle inside.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/Windows.h"
+#include "panel/ControlPanel.h"
+#include "platform/Exception.h"
+
+namespace {
+
+void Draw(benchmark::State& state, const WorldWindow& w) {
+  Control_Panel->EditX1->setText(w.x1Text);
+  Control_Panel->EditX2->setText(w.x2Text);
+  Control_Panel->EditY1->setText(kY1Text);
+  Control_Panel->EditY2->setText(kY2Text);
+  Control_Panel->EditA1->setText(w.vertexX[0]);
+  Control_Panel->EditB1->setText(w.vertexX[1]);
+  Control_Panel->EditC1->setText(w.vertexX[2]);
+  try {
+    for (auto _ : state) Control_Panel->Triangle(nullptr);
+  } catch (const platform::Exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+
+const bool registered = [] {
+  for (const WorldWindow& w : kWindows)
+    benchmark::RegisterBenchmark((std::string("Draw/") + w.name).c_str(), Draw, w)
+        ->Unit(benchmark::kMicrosecond);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The plane's own operations: the window and the four conversions, the axes
+// for each benchmark window, the x scale of a window far from the origin,
+// and clearing, beside a plain white fill of the surface as the floor.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "bench/Windows.h"
+#include "plane/Graph2d.h"
+#include "platform/Exception.h"
+
+namespace {
+
+void SetWorld(double x1, double x2) {
+  Draw2D->XMin = x1;
+  Draw2D->XMax = x2;
+  Draw2D->YMin = kY1;
+  Draw2D->YMax = kY2;
+  Draw2D->SetWindow(x1, x2, kY1, kY2);
+}
+
+void SetWindow(benchmark::State& state) {
+  double x1 = -40;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x1);
+    Draw2D->SetWindow(x1, 70, -30, 80);
+  }
+}
+BENCHMARK(SetWindow);
+
+// Each conversion of one value; the value is hidden from the optimiser.
+template <class Convert>
+void Conversion(benchmark::State& state, Convert convert) {
+  SetWorld(-40, 70);
+  for (auto _ : state) benchmark::DoNotOptimize(convert());
+}
+double gWorld = 12.5;
+int32_t gPixel = 211;
+BENCHMARK_CAPTURE(Conversion, ScreenX, [] { benchmark::DoNotOptimize(gWorld); return Draw2D->ScreenX(gWorld); });
+BENCHMARK_CAPTURE(Conversion, ScreenY, [] { benchmark::DoNotOptimize(gWorld); return Draw2D->ScreenY(gWorld); });
+BENCHMARK_CAPTURE(Conversion, WorldX, [] { benchmark::DoNotOptimize(gPixel); return Draw2D->WorldX(gPixel); });
+BENCHMARK_CAPTURE(Conversion, WorldY, [] { benchmark::DoNotOptimize(gPixel); return Draw2D->WorldY(gPixel); });
+
+void DrawAxes(benchmark::State& state, const WorldWindow& w) {
+  SetWorld(w.x1, w.x2);
+  try {
+    for (auto _ : state) Draw2D->DrawAxes(platform::clRed);
+  } catch (const platform::Exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+
+void DrawXScaleFar(benchmark::State& state) {
+  const double x1 = 1e9, x2 = 1e9 + 1;
+  SetWorld(x1, x2);
+  try {
+    for (auto _ : state) Draw2D->DrawXScale(platform::clRed, x1, x2, 0);
+  } catch (const platform::Exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+BENCHMARK(DrawXScaleFar)->Name("DrawXScale/x=1e9..1e9+1")->Unit(benchmark::kMicrosecond);
+
+void ClearPlane(benchmark::State& state) {
+  for (auto _ : state) Draw2D->ClearPlane();
+}
+BENCHMARK(ClearPlane)->Unit(benchmark::kMicrosecond);
+
+// The floor for clearing: the same number of pixels written white, in the
+// surface's own format, by the image's own fill.
+void WhiteFill(benchmark::State& state) {
+  QImage image(Draw2D->Image1->Surface().size(), Draw2D->Image1->Surface().format());
+  for (auto _ : state) {
+    image.fill(0xFFFFFFFFu);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(WhiteFill)->Unit(benchmark::kMicrosecond);
+
+const bool registered = [] {
+  for (const WorldWindow& w : kWindows)
+    benchmark::RegisterBenchmark((std::string("DrawAxes/") + w.name).c_str(), DrawAxes, w)
+        ->Unit(benchmark::kMicrosecond);
+  return true;
+}();
+
+}  // namespace
