@@ -55,9 +55,10 @@ void PassOnHeld() {
 
 int main(int argc, char** argv) {
   // A platform that the user has chosen is left to Qt, failures included.
-  const bool ownChoice = Env("QT_QPA_PLATFORM").empty();
+  const std::string userPlatform = Env("QT_QPA_PLATFORM");
+  const bool ownChoice = userPlatform.empty();
   const app::DisplayChoice display =
-      app::ChooseDisplay(Env("QT_QPA_PLATFORM"), Env("DISPLAY"), Env("WAYLAND_DISPLAY"));
+      app::ChooseDisplay(userPlatform, Env("DISPLAY"), Env("WAYLAND_DISPLAY"));
   if (!display.Start) NoDesktop();
   if (!display.Platform.empty()) qputenv("QT_QPA_PLATFORM", display.Platform.c_str());
   if (ownChoice) passOn = qInstallMessageHandler(Hold);

@@ -205,9 +205,10 @@ const TextFace& CanvasFace() {
 }
 
 // A text's cell as the canvas font draws it: its advance, and which of its
-// pixels are glyph. Shaping a text costs a hundred times more than painting
-// its few dozen pixels, and the labels repeat from draw to draw, so each text
-// is drawn once, on white in black, and kept. The cell image has the
+// pixels are glyph. Shaping a text costs some ten times more than painting
+// its few dozen pixels (4.5 us against about 0.5 us a label), and the labels
+// repeat from draw to draw, so each text is drawn once, on white in black,
+// and kept. The cell image has the
 // surface's format and resolution, so its glyph pixels are the ones that
 // drawing on the surface would paint.
 struct TextCell {
