@@ -208,9 +208,8 @@ const TextFace& CanvasFace() {
 // pixels are glyph. Shaping a text costs some ten times more than painting
 // its few dozen pixels (4.5 us against about 0.5 us a label), and the labels
 // repeat from draw to draw, so each text is drawn once, on white in black,
-// and kept. The cell image has the
-// surface's format and resolution, so its glyph pixels are the ones that
-// drawing on the surface would paint.
+// and kept. The cell image has the surface's format and resolution, so its
+// glyph pixels are the ones that drawing on the surface would paint.
 struct TextCell {
   int width = 0;
   QImage glyphs;  // width x font height; null when the width is 0
