@@ -1,0 +1,381 @@
+// A seeded soak of the real windows under the offscreen platform: 20 segments
+// of 1000 random user actions, each segment on fresh windows, with what must
+// hold after every action. The seed is fixed so that a failure in CI replays
+// as it is; TRIGON_SOAK_SEED runs another sequence, and every segment prints
+// how to replay it.
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <random>
+#include <string>
+
+#include "FieldTexts.h"
+#include "WindowsFixture.h"
+#include "panel/FieldText.h"
+#include "platform/Extended.h"
+
+namespace {
+
+constexpr uint64_t kDefaultSeed = 20241215;
+constexpr int kSegments = 20;
+constexpr int kActionsPerSegment = 1000;
+
+uint64_t Seed() {
+  const char* text = std::getenv("TRIGON_SOAK_SEED");
+  return text && *text ? std::strtoull(text, nullptr, 0) : kDefaultSeed;
+}
+
+// The fields in the order ReadInputs stores them, with the names the panel
+// gives them in its messages.
+const char* const kLabels[10] = {"A x", "A y", "B x", "B y", "C x", "C y", "x1", "x2", "y1", "y2"};
+
+bool IsFault(const std::string& text) {
+  return text == "Invalid floating point operation." ||
+         text == "Floating point division by zero." || text == "Floating point overflow.";
+}
+
+// The malformed-field message for the field whose label matches the pattern.
+bool IsFieldMessage(const std::string& text, const QString& labelPattern) {
+  const QRegularExpression message(
+      "\\AThe field \"" + labelPattern +
+          "\" (is empty|holds \".*\": (the number is incomplete|character [0-9]+ \\(\".+\"\\) is "
+          "not part of a number))\\.\\z",
+      QRegularExpression::DotMatchesEverythingOption);
+  return message.match(QString::fromStdString(text)).hasMatch();
+}
+
+QString AnyLabel() {
+  QStringList labels;
+  for (const char* label : kLabels) labels << QRegularExpression::escape(label);
+  return "(" + labels.join('|') + ")";
+}
+
+// Equal as stored: the same bits, so that -0 and 0 differ.
+bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The first pixel of the surface that is not white, or (-1, -1).
+QPoint FirstNonWhite(const QImage& surface) {
+  const QImage s = surface.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < s.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+    for (int x = 0; x < s.width(); ++x)
+      if ((row[x] & 0xFFFFFF) != 0xFFFFFF) return {x, y};
+  }
+  return {-1, -1};
+}
+
+// What ReadInputs must store for the panel's present texts: the ten values,
+// or the first field that stops it, with the kind of its fault.
+struct PanelReading {
+  int faultAt = -1;
+  bool malformed = false;  // else an overflow
+  double values[10] = {};
+};
+
+struct Action {
+  enum Kind { Type, TypeAll, ToggleAxes, Draw, Clear, Press, DoubleClick, Resize, Close } kind;
+  int field = 0;
+  QString text;
+  QStringList all;  // TypeAll: a text for each field
+  Qt::MouseButton button = Qt::LeftButton;
+  Qt::KeyboardModifiers modifiers;
+  QPoint at;
+  QSize size;
+
+  std::string Describe() const;
+};
+
+std::string Action::Describe() const {
+  const auto mouse = [this](const char* what) {
+    const char* name = button == Qt::LeftButton    ? "left"
+                       : button == Qt::RightButton ? "right"
+                                                   : "middle";
+    std::string s = std::string(name) + " " + what + " at (" + std::to_string(at.x()) + ", " +
+                    std::to_string(at.y()) + ")";
+    if (modifiers & Qt::ShiftModifier) s += " +Shift";
+    if (modifiers & Qt::ControlModifier) s += " +Ctrl";
+    if (modifiers & Qt::AltModifier) s += " +Alt";
+    return s;
+  };
+  switch (kind) {
+    case Type: {
+      const std::string shown = (text.size() > 40 ? text.left(40) + "..." : text).toStdString();
+      return "type \"" + shown + "\" (" + std::to_string(text.size()) + " characters) into " +
+             kLabels[field];
+    }
+    case TypeAll: return "type \"" + all.join("\", \"").toStdString() + "\" into all fields";
+    case ToggleAxes: return "toggle Show Axes";
+    case Draw: return "Draw";
+    case Clear: return "Clear Image";
+    case Press: return mouse("press");
+    case DoubleClick: return mouse("double click");
+    case Resize:
+      return "resize the plane to " + std::to_string(size.width()) + " x " +
+             std::to_string(size.height());
+    case Close: return "close the plane";
+  }
+  return "?";
+}
+
+class Soak : public WindowsFixture, public testing::WithParamInterface<int> {
+ protected:
+  std::mt19937_64 rng;
+  size_t seenBoxes = 0;
+  int draws = 0, drawsToTheEnd = 0;
+  int leftPresses = 0, quietLeftPresses = 0;  // quiet: no error reported
+
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+  int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+  static std::array<platform::TEdit*, 10> Edits() {
+    TControl_Panel* p = Control_Panel;
+    return {p->EditA1, p->EditA2, p->EditB1, p->EditB2, p->EditC1,
+            p->EditC2, p->EditX1, p->EditX2, p->EditY1, p->EditY2};
+  }
+  static std::array<const double*, 10> PlaneFields() {
+    TDraw2D* d = Draw2D;
+    return {&d->PointA.x, &d->PointA.y, &d->PointB.x, &d->PointB.y, &d->PointC.x,
+            &d->PointC.y, &d->XMin,     &d->XMax,     &d->YMin,     &d->YMax};
+  }
+
+  static PanelReading ReadPanel() {
+    PanelReading r;
+    const auto edits = Edits();
+    for (int i = 0; i < 10; ++i) {
+      panel::FieldNumber n;
+      try {
+        n = panel::ConvertField(edits[i]->text().toStdU32String());
+        if (n.ErrorPos == 0) r.values[i] = platform::StoreDouble(n.Value);
+      } catch (const platform::EOverflow&) {
+        r.faultAt = i;
+        return r;
+      }
+      if (n.ErrorPos != 0) {
+        r.faultAt = i;
+        r.malformed = true;
+        return r;
+      }
+    }
+    return r;
+  }
+
+  Action Choose(bool last);
+  void Perform(const Action& a);
+  void TypeInto(platform::TEdit* edit, const QString& text);
+  void Draw();
+  void ClearImage();
+  void CheckBetweenActions();
+};
+
+Action Soak::Choose(bool last) {
+  Action a{};
+  if (last && Below(2) == 0) {
+    a.kind = Action::Close;  // nothing shows the plane again, so only at the end
+    return a;
+  }
+  const int roll = Below(100);
+  a.kind = roll < 31   ? Action::Type
+           : roll < 35 ? Action::TypeAll
+           : roll < 39 ? Action::ToggleAxes
+           : roll < 54 ? Action::Draw
+           : roll < 60 ? Action::Clear
+           : roll < 85 ? Action::Press
+           : roll < 92 ? Action::DoubleClick
+                       : Action::Resize;
+  if (a.kind == Action::Type) {
+    a.field = Below(10);
+    a.text = soak::FieldTexts(rng).Next();
+  } else if (a.kind == Action::TypeAll) {
+    // A new triangle and window, typed in full: the fields are readable
+    // again, so that later Draws and presses get past them.
+    for (int i = 0; i < 10; ++i) a.all << soak::FieldTexts(rng).WellFormed();
+  } else if (a.kind == Action::Press || a.kind == Action::DoubleClick) {
+    const int b = Below(100);
+    a.button = b < 70 ? Qt::LeftButton : b < 85 ? Qt::RightButton : Qt::MiddleButton;
+    if (Below(4) == 0) a.modifiers |= Qt::ShiftModifier;
+    if (Below(4) == 0) a.modifiers |= Qt::ControlModifier;
+    if (Below(4) == 0) a.modifiers |= Qt::AltModifier;
+    a.at = {Below(std::max(1, Draw2D->Image1->width())),
+            Below(std::max(1, Draw2D->Image1->height()))};
+  } else if (a.kind == Action::Resize) {
+    switch (Below(10)) {
+      case 0: a.size = {466, 453}; break;
+      case 1: a.size = Below(2) ? QSize(0, Between(0, 600)) : QSize(Between(0, 600), 0); break;
+      case 2: a.size = {Between(1, 8), Between(1, 8)}; break;
+      case 3: a.size = {Between(900, 1400), Between(900, 1400)}; break;
+      default: a.size = {Between(100, 900), Between(100, 900)};
+    }
+  }
+  return a;
+}
+
+void Soak::Perform(const Action& a) {
+  switch (a.kind) {
+    case Action::Type: TypeInto(Edits()[a.field], a.text); break;
+    case Action::TypeAll:
+      for (int i = 0; i < 10 && !HasFatalFailure(); ++i) TypeInto(Edits()[i], a.all[i]);
+      break;
+    case Action::ToggleAxes: {
+      const bool was = Control_Panel->CheckBox1->isChecked();
+      QTest::mouseClick(Control_Panel->CheckBox1, Qt::LeftButton);
+      EXPECT_NE(Control_Panel->CheckBox1->isChecked(), was) << "the click did not toggle Show Axes";
+      break;
+    }
+    case Action::Draw: Draw(); break;
+    case Action::Clear: ClearImage(); break;
+    case Action::Press:
+    case Action::DoubleClick: {
+      const size_t before = boxes.size();
+      if (a.kind == Action::Press) {
+        QTest::mousePress(Draw2D->Image1, a.button, a.modifiers, a.at);
+        QTest::mouseRelease(Draw2D->Image1, a.button, a.modifiers, a.at);
+      } else {
+        QTest::mouseDClick(Draw2D->Image1, a.button, a.modifiers, a.at);
+      }
+      if (a.button == Qt::LeftButton) {
+        ++leftPresses;
+        quietLeftPresses += boxes.size() == before;
+      } else {
+        EXPECT_EQ(boxes.size(), before) << "only the left button acts";
+      }
+      break;
+    }
+    case Action::Resize:
+      Draw2D->resize(a.size);
+      EXPECT_EQ(Draw2D->Image1->size(), Draw2D->size()) << "the image does not fill the plane";
+      break;
+    case Action::Close:
+      Draw2D->close();
+      EXPECT_FALSE(Draw2D->isVisible());
+      break;
+  }
+}
+
+// Clears the field from the keyboard and types the text, as a user would.
+void Soak::TypeInto(platform::TEdit* edit, const QString& text) {
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  ASSERT_EQ(edit->text(), "") << "select all and delete left text behind";
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(edit, c.toLatin1());
+    } else {
+      // Beyond ASCII QTest has no key for a character; a Latin-1 letter's
+      // key code is its capital's code point (Qt::Key_Eacute for "\xe9").
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(c.toUpper().unicode()), QString(c),
+                          Qt::NoModifier);
+    }
+  }
+  ASSERT_EQ(edit->text(), text) << "the keys typed another text";
+}
+
+// Draw reads the fields as ReadPanel does: it stops at the first field that
+// cannot be read, reporting it, and otherwise stores all ten values before
+// anything can fault, so the plane holds them whether or not the drawing
+// then runs to its end.
+void Soak::Draw() {
+  const PanelReading want = ReadPanel();
+  const size_t before = boxes.size();
+  Click(Control_Panel->Start_Button);
+  EXPECT_EQ(static_cast<int>(Draw2D->ClickCount), 0);
+  const auto fields = PlaneFields();
+  const size_t reported = boxes.size() - before;
+  ++draws;
+  drawsToTheEnd += reported == 0;
+  if (want.faultAt >= 0) {
+    ASSERT_EQ(reported, 1u) << "field " << kLabels[want.faultAt] << " cannot be read";
+    const std::string& text = boxes.back().text;
+    if (want.malformed) {
+      EXPECT_TRUE(IsFieldMessage(text, QRegularExpression::escape(kLabels[want.faultAt]))) << text;
+    } else {
+      EXPECT_EQ(text, "Floating point overflow.");
+    }
+  } else {
+    ASSERT_LE(reported, 1u);
+    if (reported == 1) {
+      EXPECT_TRUE(IsFault(boxes.back().text)) << boxes.back().text;
+    }
+  }
+  const int stored = want.faultAt >= 0 ? want.faultAt : 10;
+  for (int i = 0; i < stored; ++i) {
+    EXPECT_TRUE(Same(*fields[i], want.values[i]))
+        << kLabels[i] << ": the plane holds " << *fields[i] << ", the field reads "
+        << want.values[i];
+  }
+}
+
+void Soak::ClearImage() {
+  const size_t before = boxes.size();
+  Click(Control_Panel->Button2);
+  EXPECT_EQ(boxes.size(), before);
+  EXPECT_EQ(static_cast<int>(Draw2D->ClickCount), 0);
+  const QPoint dirty = FirstNonWhite(Draw2D->Image1->Surface());
+  EXPECT_LT(dirty.x(), 0) << "pixel (" << dirty.x() << ", " << dirty.y() << ") of the "
+                          << Draw2D->Image1->Surface().width() << " x "
+                          << Draw2D->Image1->Surface().height() << " surface is not white";
+}
+
+void Soak::CheckBetweenActions() {
+  EXPECT_LE(static_cast<int>(Draw2D->ClickCount), 2) << "ClickCount between actions";
+  static const QString anyLabel = AnyLabel();
+  for (; seenBoxes < boxes.size(); ++seenBoxes) {
+    const std::string& text = boxes[seenBoxes].text;
+    EXPECT_TRUE(IsFault(text) || IsFieldMessage(text, anyLabel)) << "reported: " << text;
+  }
+}
+
+TEST_P(Soak, Segment) {
+  const uint64_t seed = Seed();
+  const int segment = GetParam();
+  std::printf(
+      "soak seed %llu, segment %d; replay: TRIGON_SOAK_SEED=%llu test_soak "
+      "--gtest_filter='*Segment/%d'\n",
+      static_cast<unsigned long long>(seed), segment, static_cast<unsigned long long>(seed),
+      segment);
+  std::seed_seq sequence{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32),
+                         static_cast<uint32_t>(segment)};
+  rng.seed(sequence);
+
+  std::deque<std::string> recent;
+  double slowest = 0;
+  std::string slowestAction;
+  for (int n = 0; n < kActionsPerSegment; ++n) {
+    const Action action = Choose(n == kActionsPerSegment - 1);
+    const std::string what = action.Describe();
+    recent.push_back(std::to_string(n) + ": " + what);
+    if (recent.size() > 12) recent.pop_front();
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", segment " + std::to_string(segment) +
+                 ", action " + std::to_string(n) + ": " + what);
+
+    const auto start = std::chrono::steady_clock::now();
+    Perform(action);
+    QApplication::processEvents();  // the plane paints what was drawn
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (ms > slowest) {
+      slowest = ms;
+      slowestAction = what;
+    }
+    CheckBetweenActions();
+    if (HasFailure()) {
+      std::printf("the last actions:\n");
+      for (const std::string& line : recent) std::printf("  %s\n", line.c_str());
+      return;
+    }
+  }
+  std::printf(
+      "segment %d: %d actions, %zu errors reported; %d of %d Draws and %d of %d left "
+      "presses or double clicks ran without one; slowest action %.1f ms: %s\n",
+      segment, kActionsPerSegment, boxes.size(), drawsToTheEnd, draws, quietLeftPresses,
+      leftPresses, slowest, slowestAction.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, Soak, testing::Range(0, kSegments));
+
+}  // namespace
