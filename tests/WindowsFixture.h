@@ -20,9 +20,14 @@ class WindowsFixture : public testing::Test {
     std::string caption, text;
   };
   std::vector<Box> boxes;  // every error box shown, in order
+  std::vector<platform::CanvasCall> calls;  // what the canvas was asked to draw since Trace()
+
+  // From here on the canvas records its calls in `calls`.
+  void Trace() { Draw2D->Image1->Canvas().Trace = &calls; }
 
   void SetUp() override {
     boxes.clear();
+    calls.clear();
     platform::SetErrorBoxHook(
         [this](const std::string& caption, const std::string& text) { boxes.push_back({caption, text}); });
     Control_Panel = new TControl_Panel;

@@ -11,10 +11,9 @@ using C = CanvasCall;
 
 class Commands : public WindowsFixture {
  protected:
-  std::vector<CanvasCall> calls;
   // Clicks Draw with the canvas recording its calls.
   void Draw() {
-    Draw2D->Image1->Canvas().Trace = &calls;
+    Trace();
     Click(Control_Panel->Start_Button);
     Draw2D->Image1->Canvas().Trace = nullptr;
   }

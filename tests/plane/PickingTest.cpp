@@ -9,12 +9,10 @@ using C = CanvasCall;
 
 class Picking : public WindowsFixture {
  protected:
-  std::vector<CanvasCall> calls;
   void SetUp() override {
     WindowsFixture::SetUp();
     Control_Panel->CheckBox1->setChecked(false);  // the axes' calls only get in the way here
   }
-  void Trace() { Draw2D->Image1->Canvas().Trace = &calls; }
   QStringList VertexTexts() const {
     TControl_Panel* p = Control_Panel;
     return {p->EditA1->text(), p->EditA2->text(), p->EditB1->text(),
