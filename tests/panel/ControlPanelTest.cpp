@@ -1,4 +1,4 @@
-// The control panel as designed: controls, places, texts, fonts, Tab order,
+// The control panel as it is built: controls, places, texts, fonts, Tab order,
 // the first focus, and what clicking the check box and the static texts does.
 #include <QApplication>
 #include <QFontInfo>

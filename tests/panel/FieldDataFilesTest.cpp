@@ -1,5 +1,5 @@
 // The field conversion against real-world decimal texts with their exact
-// doubles (../shared/testdata/parse-number-fxx, one "bits text" a line).
+// doubles (tests/data/parse-number-fxx, one "bits text" a line).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -28,7 +28,8 @@ int64_t SaturatedExponent(const std::string& written) {
 
 TEST(FieldDataFiles, WithinOneUlpOfExactDouble) {
   const fs::path folder = fs::path(TRIGON_TESTDATA_DIR) / "parse-number-fxx";
-  if (!fs::is_directory(folder)) GTEST_SKIP() << "no test data at " << folder;
+  // The data ship with the sources; without them the test would prove nothing.
+  ASSERT_TRUE(fs::is_directory(folder)) << "no test data at " << folder;
 
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(folder))

@@ -1,4 +1,5 @@
-// The 7:3 text form on single numbers: the documented examples, ties and
+// The 7:3 text form on single numbers: everyday values (zero, a tiny
+// negative, a carry into a new digit, long integer parts), ties and
 // their neighbours, the switch to the scientific form at 2^120 and the top
 // of the double range.
 #include <cfloat>

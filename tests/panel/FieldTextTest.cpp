@@ -1,4 +1,5 @@
-// The panel field conversion on single texts: the documented examples, the
+// The panel field conversion on single texts: signs, points, blanks and
+// exponents in every place a user may type them, the
 // limits of the power of ten, malformed texts and the overflow fault.
 #include <cmath>
 #include <string>

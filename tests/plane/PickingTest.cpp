@@ -25,7 +25,13 @@ TEST_F(Picking, ThreePressesOfTheExample) {
   EXPECT_EQ(Draw2D->ClickCount, 1);
   EXPECT_NEAR(Draw2D->PointA.x, -20.1717, 1e-4);
   EXPECT_NEAR(Draw2D->PointA.y, -9.8455, 1e-4);
-  EXPECT_EQ(Draw2D->PointA.x, Draw2D->WorldX(84));  // the double, not the three decimals
+  // The double, not the three decimals: (84 - OffsetX) / ScaleX and
+  // (OffsetY - 370) / ScaleY worked out exactly from the stored factors
+  // (ScaleX = 466/110, OffsetX = 40 ScaleX, ScaleY = 453/110, OffsetY =
+  // 80 ScaleY, each rounded to extended and then to double), the quotient
+  // rounded the same way.
+  EXPECT_EQ(Draw2D->PointA.x, -20.171673819742487);
+  EXPECT_EQ(Draw2D->PointA.y, -9.845474613686537);
   Trace();
   Press(211, 123);
   Press(296, 226);

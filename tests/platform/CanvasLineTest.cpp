@@ -23,14 +23,7 @@ constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
 const Picture kBlank = {"........", "........", "........", "........", "........", "........"};
 
-struct LineRow {
-  const char* name;
-  int width;
-  int64_t x0, y0, x1, y1;
-  Picture expected;
-};
-
-void PrintTo(const LineRow& row, std::ostream* os) { *os << row.name; }
+using LineRow = testsurface::ShapeRow;
 
 class LineRule : public testing::TestWithParam<LineRow> {};
 
@@ -38,7 +31,7 @@ TEST_P(LineRule, PaintsExactlyTheseBlackPixels) {
   const LineRow& row = GetParam();
   QImage surface = testsurface::White(8, 6);
   TCanvas canvas(&surface);
-  canvas.Pen.Width = row.width;
+  canvas.Pen.Width = row.penWidth;
   canvas.MoveTo(row.x0, row.y0);
   canvas.LineTo(row.x1, row.y1);
   EXPECT_EQ(PictureOf(surface), row.expected);
@@ -71,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, LineRule, testing::Values(
   LineRow{"ZeroLength", 1, 3, 3, 3, 3, kBlank},
   LineRow{"OneStep", 1, 3, 3, 4, 3,
     {"........", "........", "........", "...#....", "........", "........"}}),
-  [](const auto& info) { return std::string(info.param.name); });
+  testsurface::RowName());
 
 // The exact minor coordinate y = 0.5 at x = 2 goes to the larger row, in
 // either direction of travel and either slope; the neighbours have no tie.
@@ -90,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(RoundingTie, LineRule, testing::Values(
     {"........", "##......", "..#.....", "........", "........", "........"}},
   LineRow{"FifthsNoTie", 1, 0, 1, 5, 2,
     {"........", "###.....", "...##...", "........", "........", "........"}}),
-  [](const auto& info) { return std::string(info.param.name); });
+  testsurface::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Clipping, LineRule, testing::Values(
   LineRow{"EntersLeft", 1, -3, -1, 5, 3,
@@ -106,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Clipping, LineRule, testing::Values(
   LineRow{"AboveSurface", 1, -5, -1, 20, -1, kBlank},
   LineRow{"JustRightOfSurface", 1, 8, 0, 8, 5, kBlank},
   LineRow{"PassesTheCorner", 1, 5, -3, 10, 2, kBlank}),
-  [](const auto& info) { return std::string(info.param.name); });
+  testsurface::RowName());
 
 INSTANTIATE_TEST_SUITE_P(FarEnds, LineRule, testing::Values(
   LineRow{"HorizontalAcross", 1, -kFar, 2, kFar, 2,
@@ -130,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(FarEnds, LineRule, testing::Values(
   LineRow{"WholeInt64AntiDiagonal", 1, kMin + 5, kMax, kMax, kMin + 5,
     {"....#...", "...#....", "..#.....", ".#......", "#.......", "........"}},
   LineRow{"FarAbove", 1, -kFar, -3, kFar, -1, kBlank}),
-  [](const auto& info) { return std::string(info.param.name); });
+  testsurface::RowName());
 
 // Width w paints [p - w/2, p - w/2 + w) around each pixel p of the thin line.
 INSTANTIATE_TEST_SUITE_P(PenWidth, LineRule, testing::Values(
@@ -158,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(PenWidth, LineRule, testing::Values(
   // rest cannot change a pixel.
   LineRow{"WidestPenFarLine", std::numeric_limits<int>::max(), -kFar, 3, kFar, 3,
     {"########", "########", "########", "########", "########", "########"}}),
-  [](const auto& info) { return std::string(info.param.name); });
+  testsurface::RowName());
 // clang-format on
 
 // A line plus its end pixel covers the same pixels as its reverse plus its

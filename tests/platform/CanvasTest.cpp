@@ -24,14 +24,7 @@ constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 const Picture kBlank = {"........", "........", "........", "........", "........", "........"};
 const Picture kAllBrush = {"rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr"};
 
-struct RectangleRow {
-  const char* name;
-  int penWidth;
-  int64_t x1, y1, x2, y2;
-  Picture expected;
-};
-
-void PrintTo(const RectangleRow& row, std::ostream* os) { *os << row.name; }
+using RectangleRow = testsurface::ShapeRow;  // the corners are (x0, y0) and (x1, y1)
 
 class RectangleRule : public testing::TestWithParam<RectangleRow> {};
 
@@ -44,7 +37,7 @@ TEST_P(RectangleRule, FillsWithBrushAndOutlinesWithPen) {
   canvas.Pen.Width = row.penWidth;
   canvas.Brush.Color = platform::clRed;
   canvas.MoveTo(7, 5);
-  canvas.Rectangle(row.x1, row.y1, row.x2, row.y2);
+  canvas.Rectangle(row.x0, row.y0, row.x1, row.y1);
   EXPECT_EQ(PictureOf(surface), row.expected);
   EXPECT_EQ(canvas.PenX(), 7);  // a rectangle leaves the pen where it was
   EXPECT_EQ(canvas.PenY(), 5);
@@ -70,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, RectangleRule, testing::Values(
     {"........", ".bbbb...", ".brrb...", ".bbbb...", "........", "........"}},
   RectangleRow{"ZeroWidth", 1, 2, 2, 2, 5, kBlank},
   RectangleRow{"ZeroHeight", 1, 2, 2, 5, 2, kBlank}),
-  [](const auto& info) { return std::string(info.param.name); });
+  testsurface::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Clipping, RectangleRule, testing::Values(
   RectangleRow{"OffTopLeft", 1, -3, -3, 3, 2,
@@ -82,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Clipping, RectangleRule, testing::Values(
   RectangleRow{"FarSidesOnlyTopAndBottomShow", 1, -kFar, 2, kFar, 4,
     {"........", "........", "bbbbbbbb", "bbbbbbbb", "........", "........"}},
   RectangleRow{"WholeInt64", 3, kMin, kMin, kMax, kMax, kAllBrush}),
-  [](const auto& info) { return std::string(info.param.name); });
+  testsurface::RowName());
 // clang-format on
 
 TEST(CanvasColour, PenColourReachesThePixelsInRgbOrder) {
@@ -159,8 +152,6 @@ struct FormatRow {
   QImage::Format format;
 };
 
-void PrintTo(const FormatRow& row, std::ostream* os) { *os << row.name; }
-
 class CanvasFormat : public testing::TestWithParam<FormatRow> {};
 
 // The surface is RGB32 in the program; other formats paint the same pixels,
@@ -182,6 +173,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, CanvasFormat,
                                          FormatRow{"ARGB32", QImage::Format_ARGB32},
                                          FormatRow{"RGB888", QImage::Format_RGB888},
                                          FormatRow{"RGB16", QImage::Format_RGB16}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsurface::RowName());
 
 }  // namespace

@@ -73,8 +73,6 @@ struct TextRow {
   std::string text;
 };
 
-void PrintTo(const TextRow& row, std::ostream* os) { *os << row.name; }
-
 class TextCell : public testing::TestWithParam<TextRow> {};
 
 // White brush, blue font on red: every pixel of the visible cell turns white
@@ -111,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, TextCell, testing::Values(
   TextRow{"StartsAtLastRow", 0, 3, 0, kHeight - 1, "*10"},
   TextRow{"StartsJustBelow", 0, 3, 0, kHeight, "*10"},
   TextRow{"EmptyTextHasNoCell", 0, 3, 0, 2, ""}),
-  [](const auto& info) { return std::string(info.param.name); });
+  testsurface::RowName());
 
 // A far-off cell paints nothing; handed to the painter as ints, its
 // coordinates would wrap onto the surface.
@@ -122,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(FarOff, TextCell, testing::Values(
   TextRow{"WrapsToColumn3As32Bits", 0, (int64_t(1) << 32) + 3, 0, 2, "*10"},
   TextRow{"Int64Max", 0, kMax, 0, kMax, "*10"},
   TextRow{"Int64Min", 0, kMin, 0, kMin, "*10"}),
-  [](const auto& info) { return std::string(info.param.name); });
+  testsurface::RowName());
 // clang-format on
 
 // The program's own case: white brush and red font over a red axis line.

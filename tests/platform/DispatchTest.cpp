@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -40,7 +41,7 @@ TEST(Dispatch, ReportsFaultsAndGoesOn) {
   EXPECT_FALSE(after);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].second, "Floating point division by zero.");
-  EXPECT_EQ(shown[0].first, platform::ApplicationTitle());
+  EXPECT_EQ(shown[0].first, "test_platform");  // the name of this test program
   // Anything that is not one of the program's faults is not the dispatch's business.
   EXPECT_THROW(platform::Dispatch([] { throw std::logic_error("bug"); }), std::logic_error);
 }
@@ -59,19 +60,38 @@ TEST(Dispatch, RealBoxShowsAndCloses) {
   QString caption, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
-  bool applicationModal = false;  // the other windows take no input
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    caption = box->windowTitle();
-    text = box->text();
-    icon = box->icon();
-    buttons = static_cast<int>(box->buttons().size());
-    applicationModal = box->windowModality() == Qt::ApplicationModal;
-    box->button(QMessageBox::Ok)->click();
+  bool found = false, applicationModal = false;  // the other windows take no input
+  // Polls for the box from inside its loop and closes it with its button. A
+  // failure must not stop the polling: with the box left open the dispatch
+  // would never return, so whatever dialog is up when the wait runs out is
+  // closed too, and the test fails instead of hanging.
+  QTimer closer;
+  const QDeadlineTimer deadline(5000);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      closer.stop();
+      found = true;
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = static_cast<int>(box->buttons().size());
+      applicationModal = box->windowModality() == Qt::ApplicationModal;
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+      else
+        box->reject();
+      return;
+    }
+    if (!deadline.hasExpired()) return;
+    closer.stop();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
   });
+  closer.start(10);
   platform::Dispatch([] { throw platform::EOverflow(); });
-  EXPECT_EQ(caption.toStdString(), platform::ApplicationTitle());
+  closer.stop();
+  ASSERT_TRUE(found) << "no message box became the active modal window";
+  EXPECT_EQ(caption.toStdString(), "test_platform");
   EXPECT_EQ(text, "Floating point overflow.");
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(buttons, 1);

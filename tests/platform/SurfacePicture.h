@@ -1,10 +1,13 @@
 // Small test surfaces written as ASCII pictures, one string a row, so that a
 // test states every pixel of the surface and a stray pixel shows in the diff.
-// Painting them is left to the code under test.
+// Painting them is left to the code under test; the tables' shared row and
+// row names live here too.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,5 +43,24 @@ inline QImage Filled(int width, int height, QRgb rgb, QImage::Format format = QI
 }
 
 inline QImage White(int width, int height) { return Filled(width, height, qRgb(255, 255, 255)); }
+
+// A row of a drawing table: a shape from (x0, y0) to (x1, y1) drawn with a
+// pen of the given width, and the whole surface it must leave.
+struct ShapeRow {
+  const char* name;
+  int penWidth;
+  int64_t x0, y0, x1, y1;
+  Picture expected;
+};
+
+inline void PrintTo(const ShapeRow& row, std::ostream* os) { *os << row.name; }
+
+// Names each instantiated row after its `name`, for any row type.
+struct RowName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return info.param.name;
+  }
+};
 
 }  // namespace testsurface
