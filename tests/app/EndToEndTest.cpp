@@ -26,8 +26,19 @@ constexpr int kPollMs = 50;
 
 const QString kPlaneCaption = "Graphic Plane", kPanelCaption = "Control Panel";
 
+// Where the windows stand: client sizes and frame corners on the screen.
+const QSize kPlaneSize(466, 453), kPanelSize(183, 303);
+const QPoint kPlaneCorner(301, 48), kPanelCorner(109, 47);
+
 // Panel controls: centres in the panel's client area.
 const QPoint kDrawButton(7 + 42 / 2, 13 + 27 / 2), kExitButton(132 + 37 / 2, 13 + 27 / 2);
+// The A x field, 65 × 21 at (30, 78). After the picking its text "-20.172"
+// and the caret after it end at column 31 of the field; zeros typed at the
+// end run on to the right, about 5 columns each.
+const QPoint kInFieldAx(30 + 60, 78 + 10);
+// Columns 34 to 47, rows 4 to 16 of the field: blank beside the text and its
+// caret, covered by the glyphs of four more zeros.
+const QRect kBesideAxText(30 + 34, 78 + 4, 14, 13);
 
 // The picture of the panel's default world window, x from -40 to 70 and y
 // from -30 to 80, on the 466 × 453 drawing area: the x axis on row 329 from
@@ -110,8 +121,11 @@ class EndToEnd : public testing::Test {
 
     ASSERT_EQ(windows_.Find(kPlaneCaption, kWaitMs, &plane_), "");
     ASSERT_EQ(windows_.Find(kPanelCaption, kWaitMs, &panel_), "");
-    ASSERT_EQ(windows_.Client(plane_, &planeArea_), "");
-    ASSERT_EQ(windows_.Client(panel_, &panelArea_), "");
+    // The window manager may place a frame after the window shows: read the
+    // places until they are the programs' own or the wait runs out; the
+    // first test then tells which it was.
+    ASSERT_EQ(WaitForPlace(plane_, kPlaneSize, kPlaneCorner, &planeArea_, &planeCorner_), "");
+    ASSERT_EQ(WaitForPlace(panel_, kPanelSize, kPanelCorner, &panelArea_, &panelCorner_), "");
   }
 
   void TearDown() override {
@@ -135,12 +149,35 @@ class EndToEnd : public testing::Test {
 
   static std::string Str(const QString& s) { return s.toStdString(); }
 
-  // The frame's top-left corner on the screen, from the client area and the
-  // extents that the window manager reports.
-  QPoint FrameCorner(const QString& window, const ClientArea& area) {
-    FrameExtents frame;
-    EXPECT_EQ(windows_.Frame(window, &frame), "");
-    return {area.x - frame.left, area.y - frame.top};
+  // Reads the client area and the frame's top-left corner (from the extents
+  // that the window manager reports) until the window is viewable with the
+  // given size and corner or the wait runs out; leaves the last reading.
+  std::string WaitForPlace(const QString& window, QSize size, QPoint corner, ClientArea* area,
+                           QPoint* frameCorner) {
+    std::string error;
+    WaitUntil([&] {
+      FrameExtents frame;
+      error = windows_.Client(window, area);
+      if (error.empty()) error = windows_.Frame(window, &frame);
+      if (!error.empty()) return false;
+      *frameCorner = {area->x - frame.left, area->y - frame.top};
+      return area->viewable && QSize(area->width, area->height) == size && *frameCorner == corner;
+    });
+    return error;
+  }
+
+  // Pixels of the panel's client area, inside `rect`, dark enough to be text.
+  std::string CountDarkPanelPixels(const QRect& rect, int* count) {
+    XwdImage screen;
+    const QString path = session_.Dir() + "/panel.xwd";
+    if (std::string error = windows_.Screenshot(path, &screen); !error.empty()) return error;
+    *count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        const Rgb p = screen.Pixel(panelArea_.x + x, panelArea_.y + y);
+        *count += p.r < 96 && p.g < 96 && p.b < 96;
+      }
+    return "";
   }
 
   std::string ClickPlane(QPoint p) {
@@ -192,6 +229,7 @@ class EndToEnd : public testing::Test {
   QProcess trigon_;
   QString plane_, panel_;  // X window ids
   ClientArea planeArea_, panelArea_;
+  QPoint planeCorner_, panelCorner_;  // frames' top-left corners
 };
 
 // Both windows stand where their designs put them, with the client areas that
@@ -201,15 +239,17 @@ TEST_F(EndToEnd, StartShowsBothWindowsInPlaceWithDrawFocused) {
   EXPECT_TRUE(planeArea_.viewable);
   EXPECT_EQ(planeArea_.width, 466);
   EXPECT_EQ(planeArea_.height, 453);
-  EXPECT_EQ(FrameCorner(plane_, planeArea_), QPoint(301, 48));
+  EXPECT_EQ(planeCorner_, QPoint(301, 48));
 
   EXPECT_TRUE(panelArea_.viewable);
   EXPECT_EQ(panelArea_.width, 183);
   EXPECT_EQ(panelArea_.height, 303);
-  EXPECT_EQ(FrameCorner(panel_, panelArea_), QPoint(109, 47));
+  EXPECT_EQ(panelCorner_, QPoint(109, 47));
 
   QString active;
-  ASSERT_EQ(windows_.Active(&active), "");
+  std::string error;
+  WaitUntil([&] { return (error = windows_.Active(&active)).empty() && active == panel_; });
+  ASSERT_EQ(error, "");
   EXPECT_EQ(active, panel_) << "the panel, shown last, should be active";
   ASSERT_TRUE(WaitForPlane(kBackground + kNoPickedTriangle)) << "the plane starts white";
 
@@ -221,7 +261,7 @@ TEST_F(EndToEnd, StartShowsBothWindowsInPlaceWithDrawFocused) {
 // Draw, then a triangle picked over the drawing (nothing is cleared), then
 // Draw again, which clears and draws what the picking wrote into the fields;
 // then the plane closed with the window manager's Alt+F4 (it only hides: the
-// program goes on), and Exit.
+// program goes on and the panel still takes input), and Exit.
 TEST_F(EndToEnd, DrawPickRedrawClosePlaneThenExit) {
   ASSERT_EQ(ClickPanel(kDrawButton), "");
   ASSERT_TRUE(WaitForPlane(kAxes + kDrawnTriangle + kNoPickedTriangle + kBackground));
@@ -237,10 +277,25 @@ TEST_F(EndToEnd, DrawPickRedrawClosePlaneThenExit) {
   EXPECT_TRUE(WaitUntil([&] { return windows_.FindViewable(kPlaneCaption, &shown) == "" &&
                                      shown.isEmpty(); }))
       << "the plane is still shown after Alt+F4";
-  ASSERT_EQ(trigon_.state(), QProcess::Running) << "closing the plane ended the program";
   QStringList panels;
   ASSERT_EQ(windows_.FindViewable(kPanelCaption, &panels), "");
   EXPECT_TRUE(panels == QStringList{panel_}) << "panels shown: " << Str(panels.join(' '));
+
+  // Still running means still taking input: zeros typed at the end of A x
+  // show on the screen. A program that quits a moment after the close fails
+  // here rather than passing a single look at its state.
+  int dark = -1;
+  ASSERT_EQ(ClickPanel(kInFieldAx), "");
+  ASSERT_EQ(CountDarkPanelPixels(kBesideAxText, &dark), "");
+  ASSERT_EQ(dark, 0) << "the A x field is not blank beside its text";
+  ASSERT_EQ(windows_.Keys(panel_, "End"), "");
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(windows_.Keys(panel_, "0"), "");
+  std::string error;
+  EXPECT_TRUE(WaitUntil([&] {
+    return (error = CountDarkPanelPixels(kBesideAxText, &dark)).empty() && dark >= 10;
+  })) << "the zeros typed into A x do not show: " << dark << " dark pixels beside its text "
+      << error;
+  ASSERT_EQ(trigon_.state(), QProcess::Running) << "the program ended after the plane closed";
 
   ASSERT_EQ(ClickPanel(kExitButton), "");
   ExpectExitCodeZero();

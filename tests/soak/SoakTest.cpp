@@ -129,6 +129,10 @@ class Soak : public WindowsFixture, public testing::WithParamInterface<int> {
   size_t seenBoxes = 0;
   int draws = 0, drawsToTheEnd = 0;
   int leftPresses = 0, quietLeftPresses = 0;  // quiet: no error reported
+  // Quiet single left presses in a row that began a triangle and went on
+  // with it, with no vertex field typed into since; 3 completes it.
+  int cleanPresses = 0;
+  int trianglesChecked = 0;
 
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
   int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
@@ -171,6 +175,7 @@ class Soak : public WindowsFixture, public testing::WithParamInterface<int> {
   void Draw();
   void ClearImage();
   void CheckBetweenActions();
+  void CheckPickedTriangle();
 };
 
 Action Soak::Choose(bool last) {
@@ -217,8 +222,12 @@ Action Soak::Choose(bool last) {
 
 void Soak::Perform(const Action& a) {
   switch (a.kind) {
-    case Action::Type: TypeInto(Edits()[a.field], a.text); break;
+    case Action::Type:
+      if (a.field < 6) cleanPresses = 0;
+      TypeInto(Edits()[a.field], a.text);
+      break;
     case Action::TypeAll:
+      cleanPresses = 0;
       for (int i = 0; i < 10 && !HasFatalFailure(); ++i) TypeInto(Edits()[i], a.all[i]);
       break;
     case Action::ToggleAxes: {
@@ -227,11 +236,12 @@ void Soak::Perform(const Action& a) {
       EXPECT_NE(Control_Panel->CheckBox1->isChecked(), was) << "the click did not toggle Show Axes";
       break;
     }
-    case Action::Draw: Draw(); break;
-    case Action::Clear: ClearImage(); break;
+    case Action::Draw: cleanPresses = 0; Draw(); break;
+    case Action::Clear: cleanPresses = 0; ClearImage(); break;
     case Action::Press:
     case Action::DoubleClick: {
       const size_t before = boxes.size();
+      const int countBefore = Draw2D->ClickCount;
       if (a.kind == Action::Press) {
         QTest::mousePress(Draw2D->Image1, a.button, a.modifiers, a.at);
         QTest::mouseRelease(Draw2D->Image1, a.button, a.modifiers, a.at);
@@ -240,7 +250,14 @@ void Soak::Perform(const Action& a) {
       }
       if (a.button == Qt::LeftButton) {
         ++leftPresses;
-        quietLeftPresses += boxes.size() == before;
+        const bool quiet = boxes.size() == before;
+        quietLeftPresses += quiet;
+        const bool onward = a.kind == Action::Press && quiet && countBefore == cleanPresses;
+        cleanPresses = onward ? cleanPresses + 1 : 0;
+        if (cleanPresses == 3) {
+          CheckPickedTriangle();
+          cleanPresses = 0;
+        }
       } else {
         EXPECT_EQ(boxes.size(), before) << "only the left button acts";
       }
@@ -321,6 +338,32 @@ void Soak::ClearImage() {
                           << Draw2D->Image1->Surface().height() << " surface is not white";
 }
 
+// After a quiet third press of a triangle picked without typing in between,
+// the six vertex fields show the stored points in the 7:3 form, and the
+// sides start at A (AB and AC) and at B (BC), so those pixels are blue; C
+// is where the sides end and a line leaves its end pixel alone.
+void Soak::CheckPickedTriangle() {
+  ++trianglesChecked;
+  EXPECT_EQ(static_cast<int>(Draw2D->ClickCount), 0);
+  const TPoint2D points[3] = {Draw2D->PointA, Draw2D->PointB, Draw2D->PointC};
+  const auto edits = Edits();
+  for (int i = 0; i < 6; ++i) {
+    const double stored = i % 2 == 0 ? points[i / 2].x : points[i / 2].y;
+    EXPECT_EQ(edits[i]->text().toStdString(), panel::FormatField(stored))
+        << kLabels[i] << " after the third press";
+  }
+  const QImage& surface = Draw2D->Image1->Surface();
+  const QPoint c(Draw2D->ScreenX(points[2].x), Draw2D->ScreenY(points[2].y));
+  for (int v = 0; v < 2; ++v) {
+    const QPoint p(Draw2D->ScreenX(points[v].x), Draw2D->ScreenY(points[v].y));
+    // A press at column 0 or row 0 can come back one pixel off the surface,
+    // and a side from a vertex to C's own pixel paints nothing.
+    if (!surface.rect().contains(p) || p == c) continue;
+    EXPECT_EQ(surface.pixel(p) & 0xFFFFFF, 0x0000FFu)
+        << "ABC"[v] << " at (" << p.x() << ", " << p.y() << ") is not blue";
+  }
+}
+
 void Soak::CheckBetweenActions() {
   EXPECT_LE(static_cast<int>(Draw2D->ClickCount), 2) << "ClickCount between actions";
   static const QString anyLabel = AnyLabel();
@@ -371,9 +414,10 @@ TEST_P(Soak, Segment) {
   }
   std::printf(
       "segment %d: %d actions, %zu errors reported; %d of %d Draws and %d of %d left "
-      "presses or double clicks ran without one; slowest action %.1f ms: %s\n",
+      "presses or double clicks ran without one; %d picked triangles checked; slowest action "
+      "%.1f ms: %s\n",
       segment, kActionsPerSegment, boxes.size(), drawsToTheEnd, draws, quietLeftPresses,
-      leftPresses, slowest, slowestAction.c_str());
+      leftPresses, trianglesChecked, slowest, slowestAction.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, Soak, testing::Range(0, kSegments));
