@@ -250,7 +250,7 @@ TEST_F(EndToEnd, StartShowsBothWindowsInPlaceWithDrawFocused) {
   std::string error;
   WaitUntil([&] { return (error = windows_.Active(&active)).empty() && active == panel_; });
   ASSERT_EQ(error, "");
-  EXPECT_EQ(active, panel_) << "the panel, shown last, should be active";
+  EXPECT_EQ(Str(active), Str(panel_)) << "the panel, shown last, should be active";
   ASSERT_TRUE(WaitForPlane(kBackground + kNoPickedTriangle)) << "the plane starts white";
 
   // The focus is on Draw: Space presses it.
@@ -295,6 +295,8 @@ TEST_F(EndToEnd, DrawPickRedrawClosePlaneThenExit) {
     return (error = CountDarkPanelPixels(kBesideAxText, &dark)).empty() && dark >= 10;
   })) << "the zeros typed into A x do not show: " << dark << " dark pixels beside its text "
       << error;
+  // QProcess learns of an end only from its events: wait a little for one.
+  trigon_.waitForFinished(1000);
   ASSERT_EQ(trigon_.state(), QProcess::Running) << "the program ended after the plane closed";
 
   ASSERT_EQ(ClickPanel(kExitButton), "");
