@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,16 @@
 #include "plane/Graph2d.h"
 #include "platform/Dispatch.h"
 #include "platform/Exception.h"
+
+namespace platform {
+// A traced canvas call in a failure message: "MoveTo(0, 329)", "TextOut(3, 4, \"10\")".
+inline void PrintTo(const CanvasCall& c, std::ostream* os) {
+  static const char* const kNames[] = {"MoveTo", "LineTo", "TextOut"};
+  *os << kNames[c.kind] << "(" << c.x << ", " << c.y;
+  if (c.kind == CanvasCall::TextOut) *os << ", \"" << c.text << "\"";
+  *os << ")";
+}
+}  // namespace platform
 
 class WindowsFixture : public testing::Test {
  protected:

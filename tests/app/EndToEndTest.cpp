@@ -232,7 +232,7 @@ class EndToEnd : public testing::Test {
   QPoint planeCorner_, panelCorner_;  // frames' top-left corners
 };
 
-// Both windows stand where their designs put them, with the client areas that
+// Both windows stand where the program places them, with the client areas that
 // every drawing depends on, and the panel, shown last, takes the keys. openbox
 // puts the frames exactly where the program asks, so no tolerance is needed.
 TEST_F(EndToEnd, StartShowsBothWindowsInPlaceWithDrawFocused) {
