@@ -3,6 +3,7 @@
 #include "panel/ControlPanel.h"
 #include "panel/FieldText.h"
 #include "plane/ScaleDrawing.h"
+#include "platform/PictureCopy.h"
 
 using platform::TColor;
 
@@ -29,6 +30,7 @@ TDraw2D::TDraw2D() : TForm(kDesign), Image1(new platform::TImage(this)) {
   Image1->OnMouseDown = [this](platform::TMouseButton b, platform::TShiftState s, int x, int y) {
     SetPoint(this, b, s, x, y);
   };
+  platform::CopyOnCtrlC(Image1);  // the picture to the clipboard, for other programs
   show();
 }
 

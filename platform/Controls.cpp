@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include <limits>
+
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
 
@@ -16,6 +18,9 @@ TButton::TButton(QWidget* parent, QRect geometry, const QString& caption)
 
 TEdit::TEdit(QWidget* parent, QRect geometry, const QString& text) : QLineEdit(text, parent) {
   setGeometry(geometry);
+  // An edit has no limit of its own: the toolkit's default cap of 32,767
+  // characters would silently drop the rest of a long paste.
+  setMaxLength(std::numeric_limits<int>::max());
 }
 
 TCheckBox::TCheckBox(QWidget* parent, QRect geometry, const QString& caption, bool checked)

@@ -1,7 +1,7 @@
 // The messages for field texts that do not read whole as numbers.
 #include <gtest/gtest.h>
 
-#include "panel/FieldError.h"
+#include "panel/FieldMessage.h"
 #include "panel/FieldText.h"
 
 namespace {
