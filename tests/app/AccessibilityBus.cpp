@@ -56,6 +56,9 @@ AccessibilityBus::~AccessibilityBus() {
 QProcessEnvironment AccessibilityBus::For(QProcessEnvironment env) const {
   env.insert("DBUS_SESSION_BUS_ADDRESS", session_);
   env.remove("AT_SPI_BUS_ADDRESS");
+  // Qt's switch that joins the bus whatever org.a11y.Status says: the
+  // program must join because the desktop switched accessibility on.
+  env.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
   return env;
 }
 

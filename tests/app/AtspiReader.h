@@ -3,9 +3,9 @@
 // descriptions, texts and checked states, and setting the text of an object
 // that can be edited. Which objects to look for is left to the tests.
 //
-// libatspi keeps one connection per process: Connect() once, Disconnect()
-// before connecting to another bus. Every call returns "" on success and
-// otherwise what went wrong.
+// libatspi keeps the first connection of a process: Connect() once, and
+// Disconnect() only at the end (a second Connect() was seen to read nothing).
+// Every call returns "" on success and otherwise what went wrong.
 #pragma once
 
 #include <QString>

@@ -5,6 +5,7 @@
 // into a field as a reader's user can.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -54,16 +55,19 @@ const PictureChecks kDrawnTriangle{
 
 class ScreenReader : public testing::Test {
  protected:
-  // One accessibility bus for the suite: libatspi keeps one connection.
+  // One accessibility bus for the whole run: libatspi keeps its first
+  // connection, so a bus for each repetition of the suite could not be read.
+  // It ends with the application object.
   static void SetUpTestSuite() {
+    if (bus_) return;
     bus_ = new AccessibilityBus;
     busError_ = bus_->Start();
     if (busError_.empty()) busError_ = AtspiReader::Connect(bus_->Address());
-  }
-  static void TearDownTestSuite() {
-    AtspiReader::Disconnect();
-    delete bus_;
-    bus_ = nullptr;
+    qAddPostRoutine([] {
+      AtspiReader::Disconnect();
+      delete bus_;
+      bus_ = nullptr;
+    });
   }
 
   void SetUp() override {
