@@ -96,9 +96,9 @@ void TControl_Panel::Triangle(void*) {
   ReadInputs();
   if (CheckBox1->isChecked()) Draw2D->DrawAxes(platform::clRed);
   Draw2D->Image1->Canvas().Pen.Width = 2;
-  Draw2D->DrawSegment(Draw2D->PointA, Draw2D->PointB, platform::clBlue);
-  Draw2D->DrawSegment(Draw2D->PointB, Draw2D->PointC, platform::clBlue);
-  Draw2D->DrawSegment(Draw2D->PointA, Draw2D->PointC, platform::clBlue);
+  Draw2D->DrawSide(plane::Side::AB);
+  Draw2D->DrawSide(plane::Side::BC);
+  Draw2D->DrawSide(plane::Side::AC);
 }
 
 void TControl_Panel::ClearImage(void*) { Draw2D->ClearPlane(); }

@@ -7,24 +7,25 @@
 #include <cstdint>
 
 #include "plane/Mapping.h"
+#include "plane/PictureDescription.h"
+#include "plane/Point2D.h"
 #include "platform/Color.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 
-struct TPoint2D {
-  double x = 0;
-  double y = 0;
-};
-
 class TDraw2D : public platform::TForm {
  public:
   TDraw2D();
+  ~TDraw2D() override;
 
   platform::TImage* Image1;
   plane::TMapping Mapping;  // ScaleX, ScaleY, OffsetX, OffsetY
   double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
   TPoint2D PointA, PointB, PointC;
   uint8_t ClickCount = 0;
+  // What the surface shows, told to screen readers as Image1's description
+  // ("Picture") after every clearing, side, press and fault.
+  plane::Picture Picture;
 
   // Whitens the whole surface and abandons a triangle being picked.
   void ClearPlane();
@@ -39,6 +40,9 @@ class TDraw2D : public platform::TForm {
   void DrawSegment(TPoint2D P1, TPoint2D P2, platform::TColor Color);
   void DrawHorizontal(platform::TColor Color, double x1, double x2, double y);
   void DrawVertical(platform::TColor Color, double y1, double y2, double x);
+  // A side of the triangle between the stored vertices, in blue with the
+  // caller's pen width.
+  void DrawSide(plane::Side Side);
 
   // Both axes with their scales, with a 1-pixel pen.
   void DrawAxes(platform::TColor Color);
@@ -51,6 +55,13 @@ class TDraw2D : public platform::TForm {
 
  protected:
   void resizeEvent(QResizeEvent*) override;
+
+ private:
+  // Stores the vertex picked at pixel (X, Y) and writes its two fields.
+  void PlaceVertex(plane::Vertex V, int X, int Y);
+  void Describe();
+
+  plane::Picture pictureBefore_;  // what was shown before the triangle being picked
 };
 
 extern TDraw2D* Draw2D;

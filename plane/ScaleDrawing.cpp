@@ -33,7 +33,7 @@ double TickPosition(const ScalePlan& plan, int64_t i) {
 // Every position derived from the axis row is widened to 64 bits before the
 // offsets are added: an axis at row 2147483646 puts its labels at row
 // 2147483651, which the canvas clips rather than wraps.
-void DrawXScale(platform::TCanvas& canvas, const TMapping& map, platform::TColor color,
+int32_t DrawXScale(platform::TCanvas& canvas, const TMapping& map, platform::TColor color,
                 double x1, double x2, double y) {
   canvas.Font.Color = color;
   const ScalePlan plan = PlanScale(x1, x2);
@@ -49,9 +49,10 @@ void DrawXScale(platform::TCanvas& canvas, const TMapping& map, platform::TColor
   canvas.TextOut(right - kMarkerBack, y0 + kXLabelDown, kMarker);
   canvas.TextOut(right - kExponentBack, y0 + kXLabelDown - kExponentRaise,
                  std::to_string(plan.K));
+  return plan.K;
 }
 
-void DrawYScale(platform::TCanvas& canvas, const TMapping& map, platform::TColor color,
+int32_t DrawYScale(platform::TCanvas& canvas, const TMapping& map, platform::TColor color,
                 double y1, double y2, double x) {
   canvas.Font.Color = color;
   const ScalePlan plan = PlanScale(y1, y2);
@@ -66,6 +67,7 @@ void DrawYScale(platform::TCanvas& canvas, const TMapping& map, platform::TColor
   const int64_t top = map.ScreenY(y2);
   canvas.TextOut(x0 - kMarkerBack, top + kYMarkerDown, kMarker);
   canvas.TextOut(x0 - kExponentBack, top + kYMarkerDown - kExponentRaise, std::to_string(plan.K));
+  return plan.K;
 }
 
 }  // namespace plane

@@ -15,6 +15,11 @@ ErrorBoxHook& Hook() {
   return hook;
 }
 
+FaultObserver& Observer() {
+  static FaultObserver observer;
+  return observer;
+}
+
 }  // namespace
 
 std::string ApplicationTitle() {
@@ -28,6 +33,8 @@ std::string ErrorBoxText(const std::string& message) {
 }
 
 void SetErrorBoxHook(ErrorBoxHook hook) { Hook() = std::move(hook); }
+
+void SetFaultObserver(FaultObserver observer) { Observer() = std::move(observer); }
 
 void ShowErrorBox(const std::string& message) {
   const std::string caption = ApplicationTitle();
@@ -48,6 +55,7 @@ void Dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const Exception& fault) {
+    if (Observer()) Observer()(ErrorBoxText(fault.Message()));
     ShowErrorBox(fault.Message());
   }
 }

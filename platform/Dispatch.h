@@ -25,6 +25,11 @@ void ShowErrorBox(const std::string& message);
 using ErrorBoxHook = std::function<void(const std::string& caption, const std::string& text)>;
 void SetErrorBoxHook(ErrorBoxHook hook);
 
+// Called with the box's text just before the box shows a fault, so that a
+// window can say what the fault left behind; an empty function removes it.
+using FaultObserver = std::function<void(const std::string& text)>;
+void SetFaultObserver(FaultObserver observer);
+
 // The caption of the error box: the application's title.
 std::string ApplicationTitle();
 

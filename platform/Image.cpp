@@ -1,5 +1,6 @@
 #include "platform/Image.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -16,9 +17,18 @@ QImage WhiteSurface(QSize size) {
   return image;
 }
 
+// Screen readers meet the control as an image (a plain widget would be a
+// mere filler); its name and description are the form's to give.
+QAccessibleInterface* ImageAccessible(const QString&, QObject* object) {
+  auto* image = dynamic_cast<TImage*>(object);
+  return image ? new QAccessibleWidget(image, QAccessible::Graphic) : nullptr;
+}
+
 }  // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
+  static const bool installed = (QAccessible::installFactory(ImageAccessible), true);
+  (void)installed;
   setCursor(Qt::CrossCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
