@@ -1,0 +1,89 @@
+#include "platform/DesktopScale.h"
+
+#include <xcb/xcb.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+namespace {
+
+// A positive finite number that fills the whole text, else 1: an unusable
+// request leaves the scale alone instead of stopping the program.
+double Factor(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return 1;
+  return std::isfinite(value) && value > 0 ? value : 1;
+}
+
+// The entry for the screen: by its name, or else the bare entry at its
+// number; 1 when the list has neither.
+double ScreenFactor(std::string_view list, std::string_view name, int index) {
+  int bare = 0;
+  while (!list.empty()) {
+    const size_t semicolon = list.find(';');
+    std::string_view entry = list.substr(0, semicolon);
+    list = semicolon == std::string_view::npos ? std::string_view() : list.substr(semicolon + 1);
+    const size_t equals = entry.find('=');
+    if (equals != std::string_view::npos) {
+      if (!name.empty() && entry.substr(0, equals) == name) return Factor(entry.substr(equals + 1));
+    } else if (!entry.empty() && bare++ == index) {
+      return Factor(entry);
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+int DesignScale(double xftDpi, std::string_view qtScaleFactor,
+                std::string_view screenScaleFactors, std::string_view screenName,
+                int screenIndex) {
+  const double dpi = std::isfinite(xftDpi) && xftDpi > 0 ? xftDpi : 96;
+  const double asked = dpi / 96 * Factor(qtScaleFactor) *
+                       ScreenFactor(screenScaleFactors, screenName, screenIndex);
+  if (!(asked >= 1)) return 1;
+  if (asked >= kMaxDesignScale) return kMaxDesignScale;
+  return static_cast<int>(asked);  // truncates: 2.25 gives 2
+}
+
+double ReadXftDpi(const std::string& display) {
+  // The resources are the root window's RESOURCE_MANAGER property, as xrdb
+  // sets it: lines "name:\tvalue".
+  std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(
+      xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr), xcb_disconnect);
+  if (xcb_connection_has_error(connection.get())) return 0;
+  const xcb_setup_t* setup = xcb_get_setup(connection.get());
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+  if (!screen) return 0;
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection.get(), 0, screen->root, XCB_ATOM_RESOURCE_MANAGER,
+                       XCB_ATOM_STRING, 0, 1 << 20);
+  std::unique_ptr<xcb_get_property_reply_t, void (*)(void*)> reply(
+      xcb_get_property_reply(connection.get(), cookie, nullptr), std::free);
+  if (!reply) return 0;
+  const std::string_view resources(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                   xcb_get_property_value_length(reply.get()));
+  constexpr std::string_view kName = "Xft.dpi:";
+  for (size_t start = 0; start < resources.size();) {
+    size_t end = resources.find('\n', start);
+    if (end == std::string_view::npos) end = resources.size();
+    std::string_view line = resources.substr(start, end - start);
+    start = end + 1;
+    if (!line.starts_with(kName)) continue;
+    line.remove_prefix(kName.size());
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    double dpi = 0;
+    const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), dpi);
+    (void)stop;
+    return error == std::errc() ? dpi : 0;
+  }
+  return 0;
+}
+
+}  // namespace platform
