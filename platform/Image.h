@@ -42,6 +42,8 @@ class TImage : public QWidget {
   void resizeEvent(QResizeEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Press(QMouseEvent* event, bool isDouble);
@@ -49,6 +51,11 @@ class TImage : public QWidget {
   QImage surface_;
   TCanvas canvas_{&surface_};
   bool created_ = false;
+  // Where the last press hit the window, before Qt rounds it for the
+  // widgets: on a scaled screen a design pixel is a block of screen pixels,
+  // and a press on a block's right half must not round into the next one.
+  QPointF windowPress_;
+  bool hasWindowPress_ = false;
 };
 
 }  // namespace platform
