@@ -2,6 +2,10 @@
 // its canvas, and mouse-down events. What is drawn and what a press means is
 // left to the form.
 //
+// Sizes and positions are design pixels: on a screen scaled by k each surface
+// pixel shows as a solid k x k block (Qt's scaling, without smoothing), and a
+// press anywhere in a block gives that pixel.
+//
 // The surface is created white at the first canvas request, with the
 // control's size at that moment. It then follows the control's size: pixels
 // keep their places (anchored at the top-left), new ones are white, and a
