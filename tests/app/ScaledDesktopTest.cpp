@@ -1,8 +1,8 @@
 // The program on scaled desktops, judged against an unscaled run on the same
 // kind of X server: at a whole factor k the windows, their places and the
-// picture are the design magnified k x k, and a press anywhere in a block
-// picks that design pixel; a fractional request gives the unscaled run
-// exactly, pixel for pixel, panel included.
+// picture are the design magnified k x k, a press anywhere in a block picks
+// that design pixel, and the error box grows with them; a fractional request
+// gives the unscaled run exactly, pixel for pixel, panel included.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -40,7 +40,19 @@ std::string IsBlue(const ScreenPicture& p, QPoint at) {
 struct Reference {
   std::string error;  // why there is no reference
   ScreenPicture panel, drawn, picked;
+  ClientArea box;     // the error box of a malformed field
 };
+
+// Types "x" into A x and clicks Draw; the error box's client area.
+std::string ErrorBox(const ProgramRun& run, int k, ClientArea* box) {
+  if (std::string e = run.ClickIn(run.PanelArea(), kPickedFields[0].centre * k); !e.empty()) return e;
+  for (const char* key : {"ctrl+a", "x"})
+    if (std::string e = run.Windows().Keys(run.Panel(), key); !e.empty()) return e;
+  if (std::string e = run.ClickIn(run.PanelArea(), kDrawButton * k); !e.empty()) return e;
+  QString window;
+  if (std::string e = run.Windows().Find("trigon", ProgramRun::kWaitMs, &window); !e.empty()) return e;
+  return run.Windows().Client(window, box);
+}
 
 // Grabs until the picture shows blue at `mark` (design pixel) and is the same
 // in two grabs running.
@@ -77,6 +89,7 @@ const Reference& Unscaled() {
       if (r.error.empty()) r.error = run.ClickIn(run.PlaneArea(), press);
     // The picked B's square: the third press draws BC from it.
     if (r.error.empty()) r.error = Settle(run, run.PlaneArea(), {209, 122}, &r.picked);
+    if (r.error.empty()) r.error = ErrorBox(run, 1, &r.box);
     if (!r.error.empty()) r.error += "\n" + run.Evidence();
     return r;
   }();
@@ -144,6 +157,21 @@ TEST_P(ScaledDesktop, WindowsPictureAndPickingAreTheDesignMagnified) {
     QString text;
     ASSERT_EQ(run_.FieldText(Times(field.centre, k), &text), "") << field.field;
     EXPECT_EQ(text.toStdString(), field.text) << field.field;
+  }
+
+  // The error box scales with the windows. Its layout follows its text, whose
+  // glyphs are drawn afresh at the larger size, so its size is k times the
+  // unscaled one within a few per cent; unscaled, it is the same.
+  ClientArea box;
+  ASSERT_EQ(ErrorBox(run_, k, &box), "");
+  const double wide = double(box.width) / reference.box.width;
+  const double high = double(box.height) / reference.box.height;
+  if (k == 1) {
+    EXPECT_EQ(box.width, reference.box.width);
+    EXPECT_EQ(box.height, reference.box.height);
+  } else {
+    EXPECT_NEAR(wide, k, 0.1 * k) << box.width << " against " << reference.box.width;
+    EXPECT_NEAR(high, k, 0.1 * k) << box.height << " against " << reference.box.height;
   }
 }
 
