@@ -38,9 +38,11 @@ void PrepareQt() {
   // exactly the design magnified k times.
   const QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM");
   const bool x11 = platformName.isEmpty() || platformName.startsWith("xcb");
-  const int k = DesignScale(x11 ? ReadXftDpi(qEnvironmentVariable("DISPLAY").toStdString()) : 0,
-                            qEnvironmentVariable("QT_SCALE_FACTOR").toStdString(),
-                            qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").toStdString(), "", 0);
+  // The windows open on Qt's first screen, the primary one.
+  const XDesktop desktop = x11 ? ReadXDesktop(qEnvironmentVariable("DISPLAY").toStdString()) : XDesktop{};
+  const int k = DesignScale(desktop.XftDpi, qEnvironmentVariable("QT_SCALE_FACTOR").toStdString(),
+                            qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").toStdString(),
+                            desktop.PrimaryScreen, 0);
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   qputenv("QT_FONT_DPI", "96");

@@ -27,8 +27,14 @@ int DesignScale(double xftDpi, std::string_view qtScaleFactor,
                 std::string_view screenScaleFactors, std::string_view screenName,
                 int screenIndex);
 
-// The value of Xft.dpi in the resources of an X display ("" for $DISPLAY),
-// 0 when the display cannot be reached or has no such resource.
-double ReadXftDpi(const std::string& display);
+// What an X display ("" for $DISPLAY) asks for: the value of its Xft.dpi
+// resource (0 when unset or unreachable) and the name of its primary screen,
+// the first of Qt's screens and the one the windows open on ("" when the
+// display has no RandR outputs).
+struct XDesktop {
+  double XftDpi = 0;
+  std::string PrimaryScreen;
+};
+XDesktop ReadXDesktop(const std::string& display);
 
 }  // namespace platform

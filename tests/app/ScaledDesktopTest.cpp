@@ -100,6 +100,7 @@ struct Desktop {
   const char* name;
   int xftDpi;               // 0: no Xft.dpi resource
   const char* scaleFactor;  // QT_SCALE_FACTOR, "" unset
+  const char* screenFactors;  // QT_SCREEN_SCALE_FACTORS, "" unset
   int k;                    // the factor the program should use
 };
 
@@ -116,7 +117,9 @@ TEST_P(ScaledDesktop, WindowsPictureAndPickingAreTheDesignMagnified) {
   const int k = desktop.k;
   const Reference& reference = Unscaled();
   ASSERT_EQ(reference.error, "");
-  ASSERT_EQ(run_.Start(desktop.xftDpi, {{"QT_SCALE_FACTOR", desktop.scaleFactor}}), "");
+  ASSERT_EQ(run_.Start(desktop.xftDpi, {{"QT_SCALE_FACTOR", desktop.scaleFactor},
+                                        {"QT_SCREEN_SCALE_FACTORS", desktop.screenFactors}}),
+            "");
 
   // The client areas and the frames' places, design x k; openbox puts the
   // frames exactly where the program asks.
@@ -177,8 +180,10 @@ TEST_P(ScaledDesktop, WindowsPictureAndPickingAreTheDesignMagnified) {
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, ScaledDesktop,
-    testing::Values(Desktop{"XftDpi192", 192, "", 2}, Desktop{"ScaleFactor2", 0, "2", 2},
-                    Desktop{"XftDpi144", 144, "", 1}, Desktop{"ScaleFactor1p5", 0, "1.5", 1}),
+    testing::Values(Desktop{"XftDpi192", 192, "", "", 2}, Desktop{"ScaleFactor2", 0, "2", "", 2},
+                    Desktop{"XftDpi144", 144, "", "", 1}, Desktop{"ScaleFactor1p5", 0, "1.5", "", 1},
+                    // Xvfb's one screen is named "screen": 1.5 x 1.5 = 2.25.
+                    Desktop{"XftDpi144TimesScreenEntry1p5", 144, "", "other=3;screen=1.5", 2}),
     [](const testing::TestParamInfo<Desktop>& info) { return std::string(info.param.name); });
 
 }  // namespace
