@@ -39,7 +39,8 @@ void PrepareQt() {
   const QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM");
   const bool x11 = platformName.isEmpty() || platformName.startsWith("xcb");
   // The windows open on Qt's first screen, the primary one.
-  const XDesktop desktop = x11 ? ReadXDesktop(qEnvironmentVariable("DISPLAY").toStdString()) : XDesktop{};
+  const XDesktop desktop =
+      x11 ? ReadXDesktop(qEnvironmentVariable("DISPLAY").toStdString()) : XDesktop{};
   const int k = DesignScale(desktop.XftDpi, qEnvironmentVariable("QT_SCALE_FACTOR").toStdString(),
                             qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").toStdString(),
                             desktop.PrimaryScreen, 0);

@@ -43,12 +43,11 @@ double ScreenFactor(std::string_view list, std::string_view name, int index) {
 
 }  // namespace
 
-int DesignScale(double xftDpi, std::string_view qtScaleFactor,
-                std::string_view screenScaleFactors, std::string_view screenName,
-                int screenIndex) {
+int DesignScale(double xftDpi, std::string_view qtScaleFactor, std::string_view screenScaleFactors,
+                std::string_view screenName, int screenIndex) {
   const double dpi = std::isfinite(xftDpi) && xftDpi > 0 ? xftDpi : 96;
-  const double asked = dpi / 96 * Factor(qtScaleFactor) *
-                       ScreenFactor(screenScaleFactors, screenName, screenIndex);
+  const double asked =
+      dpi / 96 * Factor(qtScaleFactor) * ScreenFactor(screenScaleFactors, screenName, screenIndex);
   if (!(asked >= 1)) return 1;
   if (asked >= kMaxDesignScale) return kMaxDesignScale;
   return static_cast<int>(asked);  // truncates: 2.25 gives 2
@@ -64,10 +63,9 @@ using Owned = std::unique_ptr<Reply, void (*)(void*)>;
 // sets it: lines "name:\tvalue".
 double XftDpi(xcb_connection_t* c, xcb_window_t root) {
   const Owned<xcb_get_property_reply_t> reply(
-      xcb_get_property_reply(c,
-                             xcb_get_property(c, 0, root, XCB_ATOM_RESOURCE_MANAGER,
-                                              XCB_ATOM_STRING, 0, 1 << 20),
-                             nullptr),
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 20),
+          nullptr),
       std::free);
   if (!reply) return 0;
   const std::string_view resources(static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -111,8 +109,8 @@ std::string PrimaryScreen(xcb_connection_t* c, xcb_window_t root) {
   }
   for (const xcb_randr_output_t output : candidates) {
     const Owned<xcb_randr_get_output_info_reply_t> info(
-        xcb_randr_get_output_info_reply(
-            c, xcb_randr_get_output_info(c, output, XCB_CURRENT_TIME), nullptr),
+        xcb_randr_get_output_info_reply(c, xcb_randr_get_output_info(c, output, XCB_CURRENT_TIME),
+                                        nullptr),
         std::free);
     if (!info || info->crtc == XCB_NONE) continue;
     return std::string(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),

@@ -23,9 +23,8 @@ constexpr int kMaxDesignScale = 8;
 // qtScaleFactor is QT_SCALE_FACTOR; screenScaleFactors is
 // QT_SCREEN_SCALE_FACTORS, entries "name=factor" or bare factors by screen
 // number, separated by ";". A text that is not a positive number counts as 1.
-int DesignScale(double xftDpi, std::string_view qtScaleFactor,
-                std::string_view screenScaleFactors, std::string_view screenName,
-                int screenIndex);
+int DesignScale(double xftDpi, std::string_view qtScaleFactor, std::string_view screenScaleFactors,
+                std::string_view screenName, int screenIndex);
 
 // What an X display ("" for $DISPLAY) asks for: the value of its Xft.dpi
 // resource (0 when unset or unreachable) and the name of its primary screen,

@@ -34,15 +34,17 @@ TEST(Keyboard, TabTypeTabToDrawAndReturnDrawsTheNewTriangle) {
 
   // A moves from (-20, -10) to (10, -10): from pixel (84, 370) to (211, 370),
   // under B (211, 123), so AB is the column 211.
-  EXPECT_EQ(run.WaitFor(run.PlaneArea(), [](const ScreenPicture& p) -> std::string {
-    if (p.At(211, 370) != kBlue) return "no blue at the new A (211, 370)";
-    for (QPoint on : {QPoint(211, 250), QPoint(211, 150)})  // AB
-      if (!BlueNear(p, on)) return "AB not drawn down column 211";
-    if (!BlueNear(p, {253, 298})) return "AC from (211, 370) to (296, 226) not drawn";
-    if (!BlueNear(p, {253, 174})) return "BC not drawn";
-    if (p.At(84, 370) != kWhite) return "something at the old A (84, 370)";
-    return "";
-  }),
+  EXPECT_EQ(run.WaitFor(run.PlaneArea(),
+                        [](const ScreenPicture& p) -> std::string {
+                          if (p.At(211, 370) != kBlue) return "no blue at the new A (211, 370)";
+                          for (QPoint on : {QPoint(211, 250), QPoint(211, 150)})  // AB
+                            if (!BlueNear(p, on)) return "AB not drawn down column 211";
+                          if (!BlueNear(p, {253, 298}))
+                            return "AC from (211, 370) to (296, 226) not drawn";
+                          if (!BlueNear(p, {253, 174})) return "BC not drawn";
+                          if (p.At(84, 370) != kWhite) return "something at the old A (84, 370)";
+                          return "";
+                        }),
             "");
   if (HasFailure()) std::cerr << run.Evidence() << "\n";
 }

@@ -84,7 +84,8 @@ std::string ProgramRun::Grab(const ClientArea& area, ScreenPicture* picture) con
   picture->height = area.height;
   picture->pixels.clear();
   for (int y = 0; y < area.height; ++y)
-    for (int x = 0; x < area.width; ++x) picture->pixels.push_back(screen.Pixel(area.x + x, area.y + y));
+    for (int x = 0; x < area.width; ++x)
+      picture->pixels.push_back(screen.Pixel(area.x + x, area.y + y));
   return "";
 }
 

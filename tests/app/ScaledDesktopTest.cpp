@@ -23,9 +23,10 @@ const struct {
   const char* field;
   QPoint centre;
   const char* text;
-} kPickedFields[] = {{"A x", {30 + 32, 78 + 10}, "-20.172"},  {"A y", {108 + 32, 78 + 10}, " -9.845"},
-                     {"B x", {30 + 32, 104 + 10}, "  9.807"}, {"B y", {108 + 32, 104 + 10}, " 50.132"},
-                     {"C x", {30 + 32, 130 + 10}, " 29.871"}, {"C y", {108 + 32, 130 + 10}, " 25.121"}};
+} kPickedFields[] = {
+    {"A x", {30 + 32, 78 + 10}, "-20.172"},  {"A y", {108 + 32, 78 + 10}, " -9.845"},
+    {"B x", {30 + 32, 104 + 10}, "  9.807"}, {"B y", {108 + 32, 104 + 10}, " 50.132"},
+    {"C x", {30 + 32, 130 + 10}, " 29.871"}, {"C y", {108 + 32, 130 + 10}, " 25.121"}};
 
 QPoint Times(QPoint p, int k) { return p * k; }
 // The last screen pixel of a design pixel's block: (2X + 1, 2Y + 1) at k = 2.
@@ -40,17 +41,19 @@ std::string IsBlue(const ScreenPicture& p, QPoint at) {
 struct Reference {
   std::string error;  // why there is no reference
   ScreenPicture panel, drawn, picked;
-  ClientArea box;     // the error box of a malformed field
+  ClientArea box;  // the error box of a malformed field
 };
 
 // Types "x" into A x and clicks Draw; the error box's client area.
 std::string ErrorBox(const ProgramRun& run, int k, ClientArea* box) {
-  if (std::string e = run.ClickIn(run.PanelArea(), kPickedFields[0].centre * k); !e.empty()) return e;
+  if (std::string e = run.ClickIn(run.PanelArea(), kPickedFields[0].centre * k); !e.empty())
+    return e;
   for (const char* key : {"ctrl+a", "x"})
     if (std::string e = run.Windows().Keys(run.Panel(), key); !e.empty()) return e;
   if (std::string e = run.ClickIn(run.PanelArea(), kDrawButton * k); !e.empty()) return e;
   QString window;
-  if (std::string e = run.Windows().Find("trigon", ProgramRun::kWaitMs, &window); !e.empty()) return e;
+  if (std::string e = run.Windows().Find("trigon", ProgramRun::kWaitMs, &window); !e.empty())
+    return e;
   return run.Windows().Client(window, box);
 }
 
@@ -98,10 +101,10 @@ const Reference& Unscaled() {
 
 struct Desktop {
   const char* name;
-  int xftDpi;               // 0: no Xft.dpi resource
-  const char* scaleFactor;  // QT_SCALE_FACTOR, "" unset
+  int xftDpi;                 // 0: no Xft.dpi resource
+  const char* scaleFactor;    // QT_SCALE_FACTOR, "" unset
   const char* screenFactors;  // QT_SCREEN_SCALE_FACTORS, "" unset
-  int k;                    // the factor the program should use
+  int k;                      // the factor the program should use
 };
 
 class ScaledDesktop : public testing::TestWithParam<Desktop> {
@@ -138,22 +141,26 @@ TEST_P(ScaledDesktop, WindowsPictureAndPickingAreTheDesignMagnified) {
   // not magnified.)
   if (k == 1) {
     ScreenPicture panel;
-    EXPECT_EQ(run_.WaitFor(run_.PanelArea(),
-                           [&](const ScreenPicture& p) {
-                             return p == reference.panel ? "" : std::string("the panel differs");
-                           }, &panel),
+    EXPECT_EQ(run_.WaitFor(
+                  run_.PanelArea(),
+                  [&](const ScreenPicture& p) {
+                    return p == reference.panel ? "" : std::string("the panel differs");
+                  },
+                  &panel),
               "");
   }
 
   ASSERT_EQ(run_.ClickIn(run_.PanelArea(), Times(kDrawButton, k)), "");
-  EXPECT_EQ(run_.WaitFor(run_.PlaneArea(),
-                         [&](const ScreenPicture& p) { return CompareMagnified(p, reference.drawn, k); }),
-            "")
+  EXPECT_EQ(
+      run_.WaitFor(run_.PlaneArea(),
+                   [&](const ScreenPicture& p) { return CompareMagnified(p, reference.drawn, k); }),
+      "")
       << "Draw's picture";
 
   for (QPoint press : kPresses) ASSERT_EQ(run_.ClickIn(run_.PlaneArea(), InBlock(press, k)), "");
-  EXPECT_EQ(run_.WaitFor(run_.PlaneArea(),
-                         [&](const ScreenPicture& p) { return CompareMagnified(p, reference.picked, k); }),
+  EXPECT_EQ(run_.WaitFor(
+                run_.PlaneArea(),
+                [&](const ScreenPicture& p) { return CompareMagnified(p, reference.picked, k); }),
             "")
       << "the picked triangle's picture";
   for (const auto& field : kPickedFields) {
@@ -181,7 +188,8 @@ TEST_P(ScaledDesktop, WindowsPictureAndPickingAreTheDesignMagnified) {
 INSTANTIATE_TEST_SUITE_P(
     Desktops, ScaledDesktop,
     testing::Values(Desktop{"XftDpi192", 192, "", "", 2}, Desktop{"ScaleFactor2", 0, "2", "", 2},
-                    Desktop{"XftDpi144", 144, "", "", 1}, Desktop{"ScaleFactor1p5", 0, "1.5", "", 1},
+                    Desktop{"XftDpi144", 144, "", "", 1},
+                    Desktop{"ScaleFactor1p5", 0, "1.5", "", 1},
                     // Xvfb's one screen is named "screen": 1.5 x 1.5 = 2.25.
                     Desktop{"XftDpi144TimesScreenEntry1p5", 144, "", "other=3;screen=1.5", 2}),
     [](const testing::TestParamInfo<Desktop>& info) { return std::string(info.param.name); });

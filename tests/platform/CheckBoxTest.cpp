@@ -55,10 +55,8 @@ Lines FrameLines(const QImage& image, int minRun, QRgb background) {
 class CheckBoxTest : public testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm>(FormDesign{.Caption = "Box",
-                                               .ClientWidth = 100,
-                                               .ClientHeight = 300,
-                                               .Color = TForm::BtnFace()});
+    form_ = std::make_unique<TForm>(FormDesign{
+        .Caption = "Box", .ClientWidth = 100, .ClientHeight = 300, .Color = TForm::BtnFace()});
     box_ = new TCheckBox(form_.get(), kPlace, "CheckBox1", false);
   }
 
@@ -85,8 +83,10 @@ TEST_F(CheckBoxTest, SquareFrameShowsOnAllFourSides) {
     // bottom has no bottom side: its lowest long run is its top.
     const Lines lines = FrameLines(image, 9 * k, TForm::BtnFace().rgb());
     ASSERT_GE(lines.top, 0) << "no side of a square found";
-    EXPECT_GE(lines.bottom - lines.top + 1, 11 * k) << "top " << lines.top << ", bottom " << lines.bottom;
-    EXPECT_GE(lines.right - lines.left + 1, 11 * k) << "left " << lines.left << ", right " << lines.right;
+    EXPECT_GE(lines.bottom - lines.top + 1, 11 * k)
+        << "top " << lines.top << ", bottom " << lines.bottom;
+    EXPECT_GE(lines.right - lines.left + 1, 11 * k)
+        << "left " << lines.left << ", right " << lines.right;
   }
 }
 
