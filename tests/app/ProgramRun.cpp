@@ -8,15 +8,18 @@ namespace {
 
 constexpr int kPollMs = 50;
 
-std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string At(int x, int y) { return QString("(%1, %2)").arg(x).arg(y).toStdString(); }
 
 }  // namespace
 
 std::string CompareMagnified(const ScreenPicture& scaled, const ScreenPicture& design, int k) {
   if (scaled.width != design.width * k || scaled.height != design.height * k)
-    return "the area is " + std::to_string(scaled.width) + " x " + std::to_string(scaled.height) +
-           ", expected " + std::to_string(design.width * k) + " x " +
-           std::to_string(design.height * k);
+    return QString("the area is %1 x %2, expected %3 x %4")
+        .arg(scaled.width)
+        .arg(scaled.height)
+        .arg(design.width * k)
+        .arg(design.height * k)
+        .toStdString();
   int differ = 0;
   std::string first;
   for (int y = 0; y < scaled.height; ++y)

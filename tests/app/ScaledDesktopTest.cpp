@@ -93,7 +93,7 @@ const Reference& Unscaled() {
     // The picked B's square: the third press draws BC from it.
     if (r.error.empty()) r.error = Settle(run, run.PlaneArea(), {209, 122}, &r.picked);
     if (r.error.empty()) r.error = ErrorBox(run, 1, &r.box);
-    if (!r.error.empty()) r.error += "\n" + run.Evidence();
+    if (!r.error.empty()) r.error.append("\n").append(run.Evidence());
     return r;
   }();
   return reference;
