@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/DesktopScale.h"
+
 namespace platform {
 
 TApplication* Application = nullptr;
@@ -30,8 +32,25 @@ class MainCloseFilter : public QObject {
 }  // namespace
 
 void PrepareQt() {
+  // Qt is given the whole factor k as its one global factor, and nothing of
+  // its own to combine: no scaling from the screen's dpi, no screen factors,
+  // and 96 dpi for every font and style metric, so that a window at k is
+  // exactly the design magnified k times.
+  const QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM");
+  const bool x11 = platformName.isEmpty() || platformName.startsWith("xcb");
+  // The windows open on Qt's first screen, the primary one.
+  const XDesktop desktop =
+      x11 ? ReadXDesktop(qEnvironmentVariable("DISPLAY").toStdString()) : XDesktop{};
+  const int k = DesignScale(desktop.XftDpi, qEnvironmentVariable("QT_SCALE_FACTOR").toStdString(),
+                            qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").toStdString(),
+                            desktop.PrimaryScreen, 0);
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qputenv("QT_FONT_DPI", "96");
+  if (k > 1)
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(k));
+  else
+    qunsetenv("QT_SCALE_FACTOR");
   QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 

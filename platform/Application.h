@@ -12,8 +12,9 @@
 
 namespace platform {
 
-// Settings that must precede the QApplication: device pixels on every screen
-// (no high-DPI scaling), so that every size in the designs is a pixel.
+// Settings that must precede the QApplication: the desktop's whole scale
+// factor k (platform/DesktopScale.h) as Qt's only scaling, at 96 dpi, so
+// that every size in the designs is a design pixel, shown as k x k pixels.
 void PrepareQt();
 
 class TApplication {

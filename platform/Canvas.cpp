@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -199,6 +200,12 @@ const TextFace& CanvasFace() {
     QFont font = MsSansSerif(11);
     // Two colours only: a glyph pixel is the font colour or it is not drawn.
     font.setStyleStrategy(QFont::NoAntialias);
+    // The surface is in design pixels at any scale, but Qt leaves glyphs
+    // unhinted once its scaling is on, which moves label pixels. Scaled, the
+    // glyphs keep the hinting that the usual unscaled setup gives them
+    // (fontconfig's slight hinting: vertical only); unscaled, nothing changes.
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1)
+      font.setHintingPreference(QFont::PreferVerticalHinting);
     return new TextFace{font, QFontMetrics(font)};
   }();
   return *face;

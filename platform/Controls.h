@@ -13,11 +13,16 @@
 
 namespace platform {
 
+// Space, Return and keypad Enter on the focused button click it; there is no
+// default button, so Return elsewhere clicks nothing.
 class TButton : public QPushButton {
  public:
   TButton(QWidget* parent, QRect geometry, const QString& caption);
   // Runs inside the fault dispatch on every click.
   std::function<void()> OnClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TEdit : public QLineEdit {
@@ -25,9 +30,15 @@ class TEdit : public QLineEdit {
   TEdit(QWidget* parent, QRect geometry, const QString& text);
 };
 
+// Shows only its square, whole, as large as the control's shorter side allows;
+// a press anywhere on the control toggles it.
 class TCheckBox : public QCheckBox {
  public:
   TCheckBox(QWidget* parent, QRect geometry, const QString& caption, bool checked);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  bool hitButton(const QPoint& pos) const override;
 };
 
 // Never a tab stop; clicking it does nothing. Has a font of its own.

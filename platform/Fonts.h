@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// A font of the given character height in pixels, never scaled to the screen.
+// A font of the given character height in design pixels; a scaled screen
+// shows it k times as high, as it does every other size.
 QFont MsSansSerif(int pixelHeight);
 
 }  // namespace platform

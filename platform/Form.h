@@ -1,5 +1,5 @@
 // A top-level window built from its design: caption, position, client size,
-// background and font, in device pixels. Its controls and behaviour are left
+// background and font, in design pixels. Its controls and behaviour are left
 // to the form classes.
 //
 // The design fixes the client area, not the outer size: desktops draw frames
@@ -15,7 +15,7 @@ namespace platform {
 
 struct FormDesign {
   std::string Caption;
-  int Left = 0, Top = 0;                  // frame's top-left, screen pixels
+  int Left = 0, Top = 0;                  // frame's top-left, design pixels
   int ClientWidth = 0, ClientHeight = 0;  // pixels
   QColor Color;                           // background
   int FontHeight = 10;                    // character height in pixels

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <QtMath>
 
 #include "platform/Dispatch.h"
@@ -59,6 +60,20 @@ void TImage::paintEvent(QPaintEvent*) {
   if (!surface_.isNull()) painter.drawImage(0, 0, surface_);
 }
 
+void TImage::showEvent(QShowEvent*) {
+  // The window exists once shown; installing again only moves the filter.
+  if (QWindow* shown = window()->windowHandle()) shown->installEventFilter(this);
+}
+
+bool TImage::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    windowPress_ = static_cast<QMouseEvent*>(event)->position();
+    hasWindowPress_ = true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void TImage::mousePressEvent(QMouseEvent* event) { Press(event, false); }
 void TImage::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true); }
 
@@ -80,8 +95,17 @@ void TImage::Press(QMouseEvent* event, bool isDouble) {
   shift.Right = held & Qt::RightButton;
   shift.Middle = held & Qt::MiddleButton;
   shift.Double = isDouble;
-  // The pixel under the pointer: its position floored, not rounded.
-  const QPoint at(qFloor(event->position().x()), qFloor(event->position().y()));
+  // The pixel under the pointer: its position floored, not rounded. The
+  // window's own position of the press is the exact one; it is used when it
+  // belongs to this press (Qt's rounding moves it by at most half a pixel).
+  QPointF position = event->position();
+  if (hasWindowPress_) {
+    const QPointF exact = windowPress_ - mapTo(window(), QPointF(0, 0));
+    const QPointF off = exact - position;
+    if (qAbs(off.x()) <= 0.5 && qAbs(off.y()) <= 0.5) position = exact;
+    hasWindowPress_ = false;
+  }
+  const QPoint at(qFloor(position.x()), qFloor(position.y()));
   if (OnMouseDown) Dispatch([&] { OnMouseDown(button, shift, at.x(), at.y()); });
 }
 

@@ -2,6 +2,10 @@
 // its canvas, and mouse-down events. What is drawn and what a press means is
 // left to the form.
 //
+// Sizes and positions are design pixels: on a screen scaled by k each surface
+// pixel shows as a solid k x k block (Qt's scaling, without smoothing), and a
+// press anywhere in a block gives that pixel.
+//
 // The surface is created white at the first canvas request, with the
 // control's size at that moment. It then follows the control's size: pixels
 // keep their places (anchored at the top-left), new ones are white, and a
@@ -42,6 +46,8 @@ class TImage : public QWidget {
   void resizeEvent(QResizeEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Press(QMouseEvent* event, bool isDouble);
@@ -49,6 +55,11 @@ class TImage : public QWidget {
   QImage surface_;
   TCanvas canvas_{&surface_};
   bool created_ = false;
+  // Where the last press hit the window, before Qt rounds it for the
+  // widgets: on a scaled screen a design pixel is a block of screen pixels,
+  // and a press on a block's right half must not round into the next one.
+  QPointF windowPress_;
+  bool hasWindowPress_ = false;
 };
 
 }  // namespace platform

@@ -21,6 +21,7 @@ void EndProcess(QProcess& process) {
 }
 
 XSession::XSession() = default;
+XSession::XSession(int width, int height) : width_(width), height_(height) {}
 
 XSession::~XSession() {
   // The window manager first, so that it does not see its display vanish.
@@ -37,7 +38,7 @@ std::string XSession::Start() {
   xvfb_ = std::make_unique<QProcess>();
   xvfb_->setStandardErrorFile(dir_.filePath("xvfb.log"));
   xvfb_->start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                        QString("%1x%2x24").arg(kWidth).arg(kHeight), "-nolisten", "tcp",
+                        QString("%1x%2x24").arg(width_).arg(height_), "-nolisten", "tcp",
                         "-noreset"});
   if (!xvfb_->waitForStarted(kStartTimeoutMs))
     return "Xvfb did not start (installed? tools/deps test): " + xvfb_->errorString().toStdString();

@@ -17,6 +17,8 @@ class XSession {
   static constexpr int kWidth = 1024, kHeight = 768;
 
   XSession();
+  // A screen of another size, for windows that a scaled desktop makes larger.
+  XSession(int width, int height);
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -46,6 +48,7 @@ class XSession {
  private:
   QTemporaryDir dir_;
   QString display_;
+  int width_ = kWidth, height_ = kHeight;
   std::unique_ptr<QProcess> xvfb_, openbox_;
 };
 

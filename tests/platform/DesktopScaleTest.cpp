@@ -1,0 +1,61 @@
+// The desktop's scale factor: the integer part of what the desktop's dpi, the
+// global factor and the screen's entry ask for together, on boundary rows.
+#include <gtest/gtest.h>
+
+#include "platform/DesktopScale.h"
+
+namespace platform {
+namespace {
+
+struct ScaleRow {
+  const char* name;
+  double xftDpi;
+  const char* qtScaleFactor;
+  const char* screenScaleFactors;
+  const char* screenName;
+  int screenIndex;
+  int k;
+};
+
+class DesignScaleTest : public testing::TestWithParam<ScaleRow> {};
+
+TEST_P(DesignScaleTest, TakesTheIntegerPartOfTheProduct) {
+  const ScaleRow& row = GetParam();
+  EXPECT_EQ(DesignScale(row.xftDpi, row.qtScaleFactor, row.screenScaleFactors, row.screenName,
+                        row.screenIndex),
+            row.k);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, DesignScaleTest,
+    testing::Values(ScaleRow{"NothingAsked", 0, "", "", "", 0, 1},
+                    ScaleRow{"Dpi96", 96, "", "", "", 0, 1},
+                    ScaleRow{"Dpi144IsFractional", 144, "", "", "", 0, 1},
+                    ScaleRow{"Dpi191JustBelowTwo", 191, "", "", "", 0, 1},
+                    ScaleRow{"Dpi192", 192, "", "", "", 0, 2},
+                    ScaleRow{"Dpi288", 288, "", "", "", 0, 3},
+                    ScaleRow{"ScaleFactor2", 0, "2", "", "", 0, 2},
+                    ScaleRow{"ScaleFactor1p5", 0, "1.5", "", "", 0, 1},
+                    ScaleRow{"ScaleFactor1p99", 96, "1.99", "", "", 0, 1},
+                    ScaleRow{"Dpi144TimesFactor1p5", 144, "1.5", "", "", 0, 2},    // 2.25
+                    ScaleRow{"Dpi144TimesFactor1p25", 144, "1.25", "", "", 0, 1},  // 1.875
+                    ScaleRow{"Dpi192TimesFactor1p5", 192, "1.5", "", "", 0, 3},
+                    ScaleRow{"FactorBelowOneKeepsOne", 192, "0.25", "", "", 0, 1},  // 0.5
+                    ScaleRow{"BareEntryOfScreen0", 96, "", "2;3", "", 0, 2},
+                    ScaleRow{"BareEntryOfScreen1", 96, "", "2;3", "", 1, 3},
+                    ScaleRow{"NoEntryForScreen2", 96, "", "2;3", "", 2, 1},
+                    ScaleRow{"NamedEntry", 96, "", "HDMI-1=1;eDP-1=2", "eDP-1", 0, 2},
+                    ScaleRow{"NamedEntryOfAnotherScreen", 96, "", "HDMI-1=2", "eDP-1", 0, 1},
+                    ScaleRow{"NamedEntriesDoNotCountAsNumbers", 96, "", "HDMI-1=1;3", "", 0, 3},
+                    ScaleRow{"AllThreeMultiplied", 120, "1.25", "2", "", 0, 3},  // 3.125
+                    ScaleRow{"NotANumberCountsAsOne", 192, "two", "x;", "", 0, 2},
+                    ScaleRow{"TrailingTextCountsAsOne", 96, "2px", "", "", 0, 1},
+                    ScaleRow{"NegativeCountsAsOne", 192, "-2", "", "", 0, 2},
+                    ScaleRow{"InfinityCountsAsOne", 96, "inf", "", "", 0, 1},
+                    ScaleRow{"HugeRequestCapped", 96, "1e9", "", "", 0, 8},
+                    ScaleRow{"EightIsTheLargest", 768, "", "", "", 0, 8},
+                    ScaleRow{"BlanksAroundAFactor", 96, " 2 ", "", "", 0, 2}),
+    [](const testing::TestParamInfo<ScaleRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform
