@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "FuzzCheck.h"
 #include "platform/ExtendedHardware.h"
@@ -122,7 +123,11 @@ Outcome Run(int op, Raw ra, Raw rb, const std::string& digits) {
     case 13: return Value(X(static_cast<int64_t>(ra.m)));
     case 14: return Value(X(static_cast<int32_t>(ra.m)));
     case 15: return Integer((a == b) | (a < b) << 1 | (a <= b) << 2 | (a > b) << 3 | (a >= b) << 4);
-    default: return Value(FromDecimal(digits, static_cast<int64_t>(rb.m % 10400) - 5200));
+    default: {
+      const int64_t n = static_cast<int64_t>(rb.m % 10400) - 5200;
+      if constexpr (std::is_same_v<X, hw::Extended>) return Value(hw::FromDecimal(digits, n));
+      else return Value(pt::FromDecimal(digits, n));
+    }
   }
 }
 
