@@ -16,8 +16,22 @@
 #include "FuzzCheck.h"
 #include "panel/FieldText.h"
 #include "platform/Extended.h"
+#include "platform/ExtendedHardware.h"
+
+// The conversion under test runs on the portable type (the build defines
+// TRIGON_PORTABLE_EXTENDED); the oracle is glibc's strtod and, for the
+// extended range, its strtold through the hardware type.
+static_assert(TRIGON_PORTABLE_EXTENDED, "field_conversion fuzzes the portable type");
 
 namespace {
+
+namespace hw = platform::hardware;
+using platform::Extended;
+
+// The same number in both types.
+bool Same(Extended got, hw::Extended want) {
+  return got.SignExponent() == want.SignExponent() && got.Significand() == want.Significand();
+}
 
 // The text as the number syntax sees it, walked without any arithmetic.
 struct Reading {
@@ -71,10 +85,18 @@ bool AllZeros(const std::string& digits) {
   return digits.find_first_not_of('0') == std::string::npos;
 }
 
-// The accumulator M overflows while the digits are read when their value
-// lies beyond the extended range (about 4933 significant digits).
+// The accumulator M overflows while the digits are read: M x 10 + digit,
+// rounded to extended at every step, goes beyond the extended range after
+// about 4933 significant digits. Near the top its rounding errors decide, so
+// it is worked out here the same way, on the hardware type.
 bool MantissaOverflows(const std::string& digits) {
-  return !AllZeros(digits) && std::isinf(std::strtold(digits.c_str(), nullptr));
+  hw::Extended m = 0;
+  try {
+    for (const char c : digits) m = hw::Add(hw::Mul(m, 10), c - '0');
+  } catch (const platform::EOverflow&) {
+    return true;
+  }
+  return false;
 }
 
 // The text as bytes for the C library, shortened for messages.
@@ -91,15 +113,13 @@ void CheckMalformed(const std::u32string& text, const Reading& want,
       Shown(text) << ": error position " << got.ErrorPos << ", the syntax gives " << want.errorPos);
   // No sign and no power of ten: the digits run together, exactly while they
   // fit the 64-bit significand.
-  FUZZ_CHECK(!std::signbit(got.Value) && std::isfinite(got.Value),
-             Shown(text) << " yields " << static_cast<double>(got.Value));
+  FUZZ_CHECK(!platform::SignBit(got.Value) && platform::IsFinite(got.Value),
+             Shown(text) << " yields " << got.Value);
   const size_t significant =
       want.digits.size() - std::min(want.digits.size(), want.digits.find_first_not_of('0'));
   if (significant <= 19) {
-    const long double exact =
-        AllZeros(want.digits) ? 0.0L : std::strtold(want.digits.c_str(), nullptr);
-    FUZZ_CHECK(got.Value == exact,
-               Shown(text) << " yields " << static_cast<double>(got.Value) << ", not its digits");
+    const hw::Extended exact = hw::FromDecimal(want.digits, 0);
+    FUZZ_CHECK(Same(got.Value, exact), Shown(text) << " yields " << got.Value << ", not its digits");
   }
 }
 
@@ -117,12 +137,11 @@ T LibcRead(const std::u32string& text, T (*read)(const char*, char**)) {
 void CheckAccepted(const std::u32string& text, const Reading& want, const panel::FieldNumber& got) {
   const int64_t n = want.exponent - want.fraction;
   if (AllZeros(want.digits) || std::llabs(n) >= 5120) {
-    const long double magnitude = (!AllZeros(want.digits) && n > 0) ? INFINITY : 0.0L;
-    FUZZ_CHECK(got.Value == magnitude * (want.negative ? -1 : 1) &&
-                   std::signbit(got.Value) == want.negative,
-               Shown(text) << " reads " << static_cast<double>(got.Value)
-                           << " where the rules give " << (want.negative ? "-" : "+")
-                           << static_cast<double>(magnitude));
+    const Extended magnitude = (!AllZeros(want.digits) && n > 0) ? platform::Infinity() : 0;
+    FUZZ_CHECK(got.Value == (want.negative ? -magnitude : magnitude) &&
+                   platform::SignBit(got.Value) == want.negative,
+               Shown(text) << " reads " << got.Value << " where the rules give "
+                           << (want.negative ? "-" : "+") << magnitude);
     return;
   }
   // The value stored as a double, or infinity where the store overflows.
@@ -141,11 +160,10 @@ void CheckAccepted(const std::u32string& text, const Reading& want, const panel:
     // correct rounding only where the first lands on the midpoint between
     // two doubles (infinity stands for 2^1024 here).
     const auto wide = [](double d) {
-      return std::isinf(d) ? std::copysign(std::ldexp(1.0L, 1024), d) : static_cast<long double>(d);
+      return std::isinf(d) ? hw::Ldexp(std::signbit(d) ? -1 : 1, 1024) : hw::Extended(d);
     };
-    FUZZ_CHECK(got.Value == (wide(stored) + wide(reference)) / 2,
-               Shown(text) << " one ulp off without a double rounding: read "
-                           << static_cast<double>(got.Value));
+    FUZZ_CHECK(Same(got.Value, hw::Div(hw::Add(wide(stored), wide(reference)), 2)),
+               Shown(text) << " one ulp off without a double rounding: read " << got.Value);
   }
 }
 
@@ -156,7 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Reading want = Read(text);
   const int64_t n = want.exponent - want.fraction;
   const bool beyondExtended = want.errorPos == 0 && !AllZeros(want.digits) &&
-                              std::llabs(n) < 5120 && std::isinf(LibcRead(text, std::strtold));
+                              std::llabs(n) < 5120 &&
+                              hw::IsInf(hw::FromDecimal(want.digits, n));
   const bool overflows = MantissaOverflows(want.digits) || beyondExtended;
 
   panel::FieldNumber got;

@@ -3,15 +3,19 @@
 // when the sign bit is set, lies within its rounding of the number, and the
 // field conversion reads it back whole to the value written (glibc's strtod
 // of the text) within one unit in the last place. From 1.75e308 on the text
-// is 1.8E+0308, whose value overflows when stored.
+// is 1.8E+0308, whose value overflows when stored. The scientific form's two
+// digits are those of the exact value rounded half up, either digit only
+// within 1e-17 of a tie.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "panel/FieldText.h"
 #include "platform/Extended.h"
+#include "tests/panel/ScientificReference.h"
 
 namespace {
 
@@ -101,7 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // on): 0.00049999999999999784 renders as 0.00050000000000000 and is
   // written "  0.001". strtod adds half a unit of the value written.
   if (scientific) {
-    FUZZ_CHECK(std::fabs(written / v - 1) <= 0.05, v << " written \"" << text << "\"");
+    const std::vector<std::string> texts = fieldtest::ScientificTexts(v);
+    FUZZ_CHECK(text == texts.front() || text == texts.back(),
+               v << " written \"" << text << "\", two digits rounded half up give \""
+                 << texts.front() << "\"");
   } else {
     const double ulp = std::nextafter(std::fmax(a, std::fabs(written)), INFINITY) -
                        std::fmax(a, std::fabs(written));

@@ -7,7 +7,8 @@
 // those of counting one step at a time where that is feasible, and meet the
 // comparisons that define them everywhere. Placing the ticks, the axes and
 // the marker on the pixel grid may fault only as the mapping does for a
-// pixel beyond 32 bits: "Invalid floating point operation".
+// pixel beyond 32 bits, "Invalid floating point operation", and only for the
+// axis lines.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -24,13 +25,15 @@ using platform::Extended;
 using platform::Mul;
 
 // 10^30 rounded to 40 significant bits, where the search starts.
-const Extended kInitialStep = std::ldexp(867361737988.0L, 60);
+const Extended kInitialStep = platform::Ldexp(Extended(int64_t{867361737988}), 60);
+// 0.1 rounded to 64 bits: 0xCCCCCCCCCCCCCCCD x 2^-67.
+const Extended kTenth = Extended::FromBits(0x3ffb, 0xcccccccccccccccd);
 
 // The nearest value with a 40-bit significand, ties away from zero.
 Extended Nearest40(Extended x) {
   int e = 0;
-  const Extended f = std::frexp(x, &e);
-  return std::ldexp(std::round(std::ldexp(f, 40)), e - 40);
+  const Extended f = platform::Frexp(x, &e);
+  return platform::Ldexp(platform::Round(platform::Ldexp(f, 40)), e - 40);
 }
 
 // The step search from 10^30 down: each step is the previous one times the
@@ -39,7 +42,7 @@ Extended Nearest40(Extended x) {
 // climb.
 Extended SearchDown(Extended range, int32_t& k) {
   Extended step = kInitialStep;
-  for (k = 30; Div(range, step) < 5; --k) step = Nearest40(Mul(step, 0.1L));
+  for (k = 30; Div(range, step) < 5; --k) step = Nearest40(Mul(step, kTenth));
   return step;
 }
 
@@ -67,13 +70,15 @@ int64_t CountLast(Extended step, int64_t first, double hi) {
   return i - 1;
 }
 
-// Converts one world coordinate to a pixel; only the 32-bit fault may arise.
+// Converts one world coordinate to a pixel. Only an axis line, which may lie
+// far outside the window, can meet the 32-bit fault; a tick lies inside the
+// window or less than a step before it, and a marker on its edge.
 template <class Convert>
-void Place(Convert convert, double world, const char* what) {
+void Place(Convert convert, double world, const char* what, bool axis = false) {
   try {
     convert(world);
   } catch (const platform::EInvalidOp&) {
-    // a pixel beyond 32 bits: the fault the mapping names
+    FUZZ_CHECK(axis, what << " at " << world << " faults");
   } catch (...) {
     FUZZ_CHECK(false, what << " at " << world << " faults otherwise");
   }
@@ -101,11 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(false, a << " .. " << b << ": planning the scale faults");
   }
   const double lo = std::fmin(a, b), hi = std::fmax(a, b);
-  const Extended range = static_cast<Extended>(hi) - lo;
+  const Extended range = platform::Sub(hi, lo);
   const Extended s = plan.Step;
   const Extended steps = Div(range, s);
-  FUZZ_CHECK(steps >= 5 && steps < 50.001L, lo << " .. " << hi << ": k = " << plan.K << " leaves "
-                                               << static_cast<double>(steps) << " steps");
+  FUZZ_CHECK(steps >= 5 && steps < 50.001, lo << " .. " << hi << ": k = " << plan.K << " leaves "
+                                              << steps << " steps");
   if (Div(range, kInitialStep) < 50) {
     int32_t k = 0;
     const Extended step = SearchDown(range, k);
@@ -123,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool lastOk = Mul(s, plan.Last + 1) <= hi && Mul(s, plan.Last + 2) > hi;
   FUZZ_CHECK(firstOk && lastOk,
              lo << " .. " << hi << ": ticks " << plan.First << " to " << plan.Last);
-  if (std::fabs(static_cast<double>(Div(lo, s))) < kCountable) {
+  if (Div(lo, s) < kCountable && Div(lo, s) > -kCountable) {
     const int64_t first = CountFirst(s, lo);
     const int64_t last = CountLast(s, first, hi);
     FUZZ_CHECK(plan.First == first && plan.Last == last,
@@ -145,8 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Place(x, t, "tick column");
     Place(y, t, "tick row");
   }
-  Place(x, 0, "y axis column");
-  Place(y, 0, "x axis row");
+  Place(x, 0, "y axis column", true);
+  Place(y, 0, "x axis row", true);
   Place(x, b, "x marker column");
   Place(y, b, "y marker row");
   return 0;

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 namespace panel {
 namespace {
@@ -43,17 +42,12 @@ class Mantissa {
   Extended Accumulated() const { return m_; }
   bool IsZero() const { return digits_.empty(); }
 
-  // M x 10^n rounded once to extended. The text handed to strtold holds only
-  // digits and an exponent ("15e-1" for 1.5), so no locale can change its
-  // meaning. Trailing zeros move into the exponent: "2500" with n = -3 is
-  // "25e-1".
+  // M x 10^n rounded once to extended. Trailing zeros move into the
+  // exponent: "2500" with n = -3 is 25 x 10^-1.
   Extended Scaled(int64_t n) const {
     const size_t last = digits_.find_last_not_of('0');
-    std::string text = digits_.substr(0, last + 1);
     n += static_cast<int64_t>(digits_.size() - (last + 1));
-    text += 'e';
-    text += std::to_string(n);
-    return std::strtold(text.c_str(), nullptr);
+    return platform::FromDecimal(std::string_view(digits_).substr(0, last + 1), n);
   }
 
  private:
@@ -102,13 +96,13 @@ FieldNumber ConvertField(std::u32string_view text) {
   Extended value = 0;
   if (!mantissa.IsZero()) {
     if (n >= kScaleLimit) {
-      value = INFINITY;
+      value = platform::Infinity();
     } else if (n > -kScaleLimit) {
       // Within the limit the value is computed exactly and rounded once; it
       // may still lie beyond the extended range ("1E5000"). Tiny values become
       // subnormal or zero without a fault.
       value = mantissa.Scaled(n);
-      if (std::isinf(value)) throw platform::EOverflow();
+      if (platform::IsInf(value)) throw platform::EOverflow();
     }
   }
   return {negative ? -value : value, 0};

@@ -14,7 +14,7 @@ using platform::Sub;
 void TMapping::SetWindow(double x1, double x2, double y1, double y2, int W, int H) {
   ScaleX = StoreDouble(Div(W, Sub(x2, x1)));
   ScaleY = StoreDouble(Div(H, Sub(y2, y1)));
-  OffsetX = StoreDouble(Mul(-static_cast<Extended>(x1), ScaleX));
+  OffsetX = StoreDouble(Mul(-Extended(x1), ScaleX));
   OffsetY = StoreDouble(Mul(y2, ScaleY));
 }
 

@@ -1,7 +1,6 @@
 #include "plane/Scale.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace plane {
 
@@ -14,19 +13,22 @@ namespace {
 
 // 10^30 rounded to 40 significant bits, the step the search starts from:
 // about 9.999999999995347e29, just below 10^30.
-const Extended kInitialStep = std::ldexp(867361737988.0L, 60);
+const Extended kInitialStep = platform::Ldexp(Extended(int64_t{867361737988}), 60);
 constexpr int32_t kInitialK = 30;
 
 // The range must span at least this many steps.
-constexpr Extended kLeastSteps = 5;
+const Extended kLeastSteps = 5;
 // A range of this many steps of the initial step or more climbs to larger
 // steps, so that no scale gets more than about fifty ticks.
-constexpr Extended kClimbSteps = 50;
+const Extended kClimbSteps = 50;
 
-// The step one decade down: the product with the 64-bit 0.1 (itself rounded
-// to 64 bits), then rounded to 40 bits. 1 - 3 x 2^-40 (k = 0) gives
-// 879609302218 x 2^-43 (k = -1), not the 40-bit value nearest 0.1.
-Extended StepDown(Extended step) { return Round40(Mul(step, 0.1L)); }
+// 0.1 rounded to 64 bits: 0xCCCCCCCCCCCCCCCD x 2^-67.
+const Extended kTenth = Extended::FromBits(0x3ffb, 0xcccccccccccccccd);
+
+// The step one decade down: the product with the 64-bit 0.1, then rounded to
+// 40 bits. 1 - 3 x 2^-40 (k = 0) gives 879609302218 x 2^-43 (k = -1), not the
+// 40-bit value nearest 0.1.
+Extended StepDown(Extended step) { return Round40(Mul(step, kTenth)); }
 // The step one decade up: the product with 10 is exact, only the rounding
 // to 40 bits moves it.
 Extended StepUp(Extended step) { return Round40(Mul(step, 10)); }
@@ -41,7 +43,7 @@ Extended StepUp(Extended step) { return Round40(Mul(step, 10)); }
 // larger apart, so a window's bound is under 2^53 ranges from the origin,
 // and a range spans under about 50 steps: |v| / step < 4.6e17.
 int64_t LastMultipleAtMost(Extended v, Extended step) {
-  int64_t n = platform::TruncInt64(std::floor(Div(v, step)));
+  int64_t n = platform::TruncInt64(platform::Floor(Div(v, step)));
   while (Mul(step, n + 1) <= v) ++n;
   while (Mul(step, n) > v) --n;
   return n;
@@ -49,7 +51,7 @@ int64_t LastMultipleAtMost(Extended v, Extended step) {
 
 // The smallest n with step x n >= v.
 int64_t FirstMultipleAtLeast(Extended v, Extended step) {
-  int64_t n = platform::TruncInt64(std::ceil(Div(v, step)));
+  int64_t n = platform::TruncInt64(platform::Ceil(Div(v, step)));
   while (Mul(step, n - 1) >= v) --n;
   while (Mul(step, n) < v) ++n;
   return n;
@@ -58,12 +60,12 @@ int64_t FirstMultipleAtLeast(Extended v, Extended step) {
 }  // namespace
 
 Extended Round40(Extended x) {
-  if (x == 0 || !std::isfinite(x)) return x;
+  if (x == 0 || !platform::IsFinite(x)) return x;
   int e = 0;
-  const Extended f = std::frexp(x, &e);  // x = f x 2^e, 0.5 <= |f| < 1
-  // f x 2^40 is exact (only the exponent changes); round() takes ties away
+  const Extended f = platform::Frexp(x, &e);  // x = f x 2^e, 0.5 <= |f| < 1
+  // f x 2^40 is exact (only the exponent changes); Round takes ties away
   // from zero. A carry to 2^40 simply gives the next power of two.
-  return std::ldexp(std::round(std::ldexp(f, 40)), e - 40);
+  return platform::Ldexp(platform::Round(platform::Ldexp(f, 40)), e - 40);
 }
 
 ScalePlan PlanScale(double a, double b) {
@@ -76,7 +78,7 @@ ScalePlan PlanScale(double a, double b) {
   const Extended range = Sub(hi, lo);
   // An infinite range holds any number of any step: the climb below would
   // only end when the step overflowed.
-  if (std::isinf(range)) throw platform::EOverflow();
+  if (platform::IsInf(range)) throw platform::EOverflow();
 
   ScalePlan plan;
   plan.Step = kInitialStep;

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "tests/app/PictureChecks.h"
+#include "tests/app/ProgramCommand.h"
 #include "tests/app/XSession.h"
 #include "tests/app/XWindows.h"
 
@@ -115,9 +116,10 @@ class EndToEnd : public testing::Test {
     env.insert("QT_QPA_PLATFORM", "xcb");
     trigon_.setProcessEnvironment(env);
     trigon_.setProcessChannelMode(QProcess::MergedChannels);
-    trigon_.start(TRIGON_BINARY, {});
+    const QStringList command = ProgramCommand();
+    trigon_.start(command.front(), command.mid(1));
     ASSERT_TRUE(trigon_.waitForStarted(kWaitMs))
-        << TRIGON_BINARY << ": " << Str(trigon_.errorString());
+        << Str(command.join(' ')) << ": " << Str(trigon_.errorString());
 
     ASSERT_EQ(windows_.Find(kPlaneCaption, kWaitMs, &plane_), "");
     ASSERT_EQ(windows_.Find(kPanelCaption, kWaitMs, &panel_), "");

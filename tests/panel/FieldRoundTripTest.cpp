@@ -6,10 +6,12 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FieldTextSupport.h"
+#include "ScientificReference.h"
 #include "panel/FieldText.h"
 
 namespace {
@@ -60,7 +62,9 @@ void CheckRoundTrip(double v) {
     const double ulp = std::nextafter(a, INFINITY) - a;
     EXPECT_LE(std::fabs(written - v), 0.0005 + ulp);
   } else {
-    EXPECT_LE(std::fabs(written / v - 1), 0.05);  // two significant digits
+    const std::vector<std::string> texts = fieldtest::ScientificTexts(v);
+    EXPECT_TRUE(text == texts.front() || text == texts.back())
+        << "two digits rounded half up give \"" << texts.front() << "\"";
   }
 }
 
@@ -68,6 +72,14 @@ TEST(FieldRoundTrip, RandomDoublesReadBackAsWritten) {
   std::mt19937_64 rng(73);
   for (int i = 0; i < 20000; ++i) CheckRoundTrip(RandomDouble(rng));
   for (double v : {0.0, -0.0, 0x1p-1074, 0x1p53, 0x1p120, 1.75e308, -DBL_MAX}) CheckRoundTrip(v);
+  // Around 2^120 and each power of two up to the top, where the second digit
+  // is random enough to meet every rounding.
+  for (int e = 120; e < 1024; ++e) {
+    const double p = std::ldexp(1.0, e);
+    for (double v : {p, std::nextafter(p, 0.0), -std::nextafter(p, INFINITY), p * 1.05, p * 1.15}) {
+      if (std::isfinite(v)) CheckRoundTrip(v);
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,50 @@ struct Case {
   std::string text;
   DecimalParts parts;
 };
+
+// The digits d1 d2 d3 ... and the power of ten of d1 of the exact midpoint
+// between a finite v >= 0 and the next double up: (2m + 1) x 2^(q - 1) for
+// v = m x 2^q, worked out in base 10^9.
+std::pair<std::string, int> MidpointAbove(double v) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+  int q = -1074;
+  if (biased != 0) {
+    m |= uint64_t{1} << 52;
+    q = biased - 1075;
+  }
+  std::vector<uint32_t> limbs;  // least significant first
+  for (uint64_t odd = 2 * m + 1; odd != 0; odd /= 1'000'000'000) limbs.push_back(odd % 1'000'000'000);
+  auto multiply = [&](uint32_t factor) {
+    uint64_t carry = 0;
+    for (uint32_t& limb : limbs) {
+      carry += uint64_t{limb} * factor;
+      limb = static_cast<uint32_t>(carry % 1'000'000'000);
+      carry /= 1'000'000'000;
+    }
+    for (; carry != 0; carry /= 1'000'000'000) limbs.push_back(carry % 1'000'000'000);
+  };
+  // 2^(q-1) as it is, or 2^-k as 5^k x 10^-k.
+  int power = q - 1;
+  int tenths = 0;
+  if (power >= 0) {
+    for (; power >= 30; power -= 30) multiply(uint32_t{1} << 30);
+    multiply(uint32_t{1} << power);
+  } else {
+    tenths = -power;
+    int k = tenths;
+    for (; k >= 13; k -= 13) multiply(1'220'703'125);  // 5^13
+    for (; k > 0; --k) multiply(5);
+  }
+  std::string digits = std::to_string(limbs.back());
+  for (size_t i = limbs.size() - 1; i-- > 0;) {
+    const std::string limb = std::to_string(limbs[i]);
+    digits += std::string(9 - limb.size(), '0') + limb;
+  }
+  return {digits, static_cast<int>(digits.size()) - 1 - tenths};
+}
 
 class TextGenerator {
  public:
@@ -82,24 +128,17 @@ class TextGenerator {
                     huge ? (Below(2) ? 1 : -1) : exponent, huge);
   }
 
-  // The exact midpoint between a random double and the next one up (exact
-  // in extended precision), written out in full, cut short below it, or
-  // with a 1 appended above it.
+  // The exact midpoint between a random double and the next one up, written
+  // out in full, cut short below it, or with a 1 appended above it.
   Case NearHalfway() {
     double v = 0;
     do {
       const uint64_t bits = rng_() & 0x7fff'ffff'ffff'ffffu;
       std::memcpy(&v, &bits, sizeof v);
     } while (!(v < DBL_MAX));
-    const long double mid = v + (static_cast<long double>(std::nextafter(v, INFINITY)) - v) / 2;
-    char buffer[900];
-    const char* const last = std::to_chars(buffer, buffer + sizeof buffer, mid,
-                                     std::chars_format::scientific, 800).ptr;
-    const std::string rendered(buffer, static_cast<size_t>(last - buffer));  // "d.ddd...e-XXX"
-    const size_t e = rendered.find('e');
-    std::string fraction = rendered.substr(2, e - 2);
+    const auto [digits, exponent] = MidpointAbove(v);
+    std::string fraction = digits.substr(1);
     fraction.erase(fraction.find_last_not_of('0') + 1);
-    const int exponent = std::stoi(rendered.substr(e + 1));
     switch (Below(3)) {
       case 0: break;
       case 1:
@@ -107,7 +146,7 @@ class TextGenerator {
         break;
       default: fraction += std::string(Below(5), '0') + "1";
     }
-    return Assemble(rendered.substr(0, 1), fraction, true, exponent, false);
+    return Assemble(digits.substr(0, 1), fraction, true, exponent, false);
   }
 
   std::mt19937_64 rng_;

@@ -27,7 +27,25 @@ inline locale_t CLocale() {
   return c;
 }
 inline double StrToD(const std::string& s) { return strtod_l(s.c_str(), nullptr, CLocale()); }
-inline long double StrToLD(const std::string& s) { return strtold_l(s.c_str(), nullptr, CLocale()); }
+
+// Whether digits x 10^n reaches the extended format's overflow threshold,
+// (2^64 - 1/2) x 2^16320 (the largest value plus half its last unit; the tie
+// rounds to the even infinity), whose 4933 digits begin with the 60 below.
+// Digits agreeing with all 60 are too close to call here and fail the test.
+inline bool BeyondExtended(const std::string& digits, int64_t n) {
+  static const std::string kThreshold = "118973149535723176505351158982948866796625400469556721895649";
+  const size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return false;
+  const std::string significant = digits.substr(first);
+  const int64_t magnitude = static_cast<int64_t>(significant.size()) + n;  // value < 10^magnitude
+  if (magnitude != 4933) return magnitude > 4933;
+  for (size_t i = 0; i < kThreshold.size(); ++i) {
+    const char d = i < significant.size() ? significant[i] : '0';
+    if (d != kThreshold[i]) return d > kThreshold[i];
+  }
+  ADD_FAILURE() << "a value within 1e-59 of the extended overflow threshold";
+  return false;
+}
 
 // True when got and want share their sign and lie at most one unit in the
 // last place apart (two finite doubles).
@@ -62,8 +80,8 @@ inline void CheckAgainstCorrectRounding(const std::string& text, const DecimalPa
 
   const bool zero = parts.digits.find_first_not_of('0') == std::string::npos;
   const int64_t n = parts.exponent - parts.fraction;
-  const bool mantissaOverflows = !zero && std::isinf(StrToLD(parts.digits));
-  if (mantissaOverflows || (!zero && std::abs(n) < 5120 && std::isinf(StrToLD(text)))) {
+  const bool mantissaOverflows = BeyondExtended(parts.digits, 0);
+  if (mantissaOverflows || (std::abs(n) < 5120 && BeyondExtended(parts.digits, n))) {
     EXPECT_THROW(panel::ConvertField(wide), platform::EOverflow);
     return;
   }
@@ -71,9 +89,9 @@ inline void CheckAgainstCorrectRounding(const std::string& text, const DecimalPa
   const panel::FieldNumber got = panel::ConvertField(wide);
   ASSERT_EQ(got.ErrorPos, 0u);
   if (zero || std::abs(n) >= 5120) {
-    const long double magnitude = (!zero && n > 0) ? INFINITY : 0.0L;
+    const platform::Extended magnitude = (!zero && n > 0) ? platform::Infinity() : 0;
     EXPECT_EQ(got.Value, parts.negative ? -magnitude : magnitude);
-    EXPECT_EQ(std::signbit(got.Value), parts.negative);
+    EXPECT_EQ(platform::SignBit(got.Value), parts.negative);
     return;
   }
   if (std::isinf(correctlyRounded)) {
@@ -88,7 +106,9 @@ inline void CheckAgainstCorrectRounding(const std::string& text, const DecimalPa
   // midpoint between two doubles, so a stored double off by one ulp must
   // come from exactly such a midpoint.
   if (stored != correctlyRounded) {
-    const long double midpoint = (static_cast<long double>(stored) + correctlyRounded) / 2;
+    // Exact: two neighbouring doubles and their midpoint fit 64 bits.
+    const platform::Extended midpoint =
+        platform::Div(platform::Add(stored, correctlyRounded), 2);
     EXPECT_EQ(got.Value, midpoint) << "off by one ulp without a double rounding";
   }
 }

@@ -12,12 +12,13 @@
 namespace {
 
 using fieldtest::U32;
+using platform::Extended;
 using panel::ConvertField;
 
 struct ConversionRow {
   const char* name;
   std::u32string text;
-  long double value;  // the sign of a zero counts
+  platform::Extended value;  // the sign of a zero counts
   size_t errorPos;
 };
 
@@ -29,7 +30,7 @@ TEST_P(ConversionTest, ValueAndErrorPosition) {
   const ConversionRow& row = GetParam();
   const panel::FieldNumber got = ConvertField(row.text);
   EXPECT_EQ(got.Value, row.value);
-  EXPECT_EQ(std::signbit(got.Value), std::signbit(row.value));
+  EXPECT_EQ(platform::SignBit(got.Value), platform::SignBit(row.value));
   EXPECT_EQ(got.ErrorPos, row.errorPos);
 }
 
@@ -40,13 +41,13 @@ const std::u32string kPower4900 = U"1" + std::u32string(4900, U'0');  // 10^4900
 
 INSTANTIATE_TEST_SUITE_P(Examples, ConversionTest, testing::Values(
     ConversionRow{"Empty", U"", 0, 1},
-    ConversionRow{"BlanksThenNegative", U"  -2.5", -2.5L, 0},
+    ConversionRow{"BlanksThenNegative", U"  -2.5", -2.5, 0},
     ConversionRow{"TrailingPoint", U"5.", 5, 0},
-    ConversionRow{"LeadingPoint", U".5", 0.5L, 0},
+    ConversionRow{"LeadingPoint", U".5", 0.5, 0},
     ConversionRow{"PointAlone", U".", 0, 0},
-    ConversionRow{"MinusPoint", U"-.", -0.0L, 0},
+    ConversionRow{"MinusPoint", U"-.", -0.0, 0},
     ConversionRow{"ExponentWithoutMantissa", U"E5", 0, 0},
-    ConversionRow{"NegativeExponent", U"1e-3", 0.001L, 0},
+    ConversionRow{"NegativeExponent", U"1e-3", Extended::FromBits(0x3ff5, 0x83126e978d4fdf3b), 0},
     ConversionRow{"TrailingBlank", U"2.5 ", 25, 4},
     ConversionRow{"NegativeTrailingBlank", U"-2.5 ", 25, 5},
     ConversionRow{"LetterAfterNumber", U"3.14x", 314, 5},
@@ -77,18 +78,18 @@ INSTANTIATE_TEST_SUITE_P(Malformed, ConversionTest, testing::Values(
     ConversionRow{"AstralCharacter", U"1\U0001F600", 1, 2},
     ConversionRow{"AfterAstralCharacter", U"1.5\U0001F600x", 15, 4},
     // 2^64 - 1 needs all 64 bits of the extended significand: exact.
-    ConversionRow{"LongDigitsNoSign", U"-18446744073709551615 ", 18446744073709551615.0L, 22}),
+    ConversionRow{"LongDigitsNoSign", U"-18446744073709551615 ", Extended::FromBits(0x403e, 0xffffffffffffffff), 22}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(Limits, ConversionTest, testing::Values(
     ConversionRow{"BlanksSignExponent", U" +3E+2", 300, 0},
-    ConversionRow{"BeyondDoubleStillExtended", U"1E400", 1e400L, 0},
+    ConversionRow{"BeyondDoubleStillExtended", U"1E400", Extended::FromBits(0x452f, 0xda763fc8cb9ff9e6), 0},
     ConversionRow{"ScaleLimitInfinity", U"1E6000", INFINITY, 0},
     ConversionRow{"ScaleLimitNegativeInfinity", U"-1e6000", -INFINITY, 0},
-    ConversionRow{"ScaleLimitNegativeZero", U"-1E-6000", -0.0L, 0},
+    ConversionRow{"ScaleLimitNegativeZero", U"-1E-6000", -0.0, 0},
     ConversionRow{"ZeroMantissaHugeExponent", U"0e9099", 0, 0},
-    ConversionRow{"NegativeZeroMantissaHugeExponent", U"-0e9099", -0.0L, 0},
-    ConversionRow{"MinusExponentOnly", U"-E5", -0.0L, 0},
+    ConversionRow{"NegativeZeroMantissaHugeExponent", U"-0e9099", -0.0, 0},
+    ConversionRow{"MinusExponentOnly", U"-E5", -0.0, 0},
     ConversionRow{"ExponentCounterSaturates", U"1e99999999999999999999", INFINITY, 0},
     ConversionRow{"NegativeExponentCounterSaturates", U"1e-99999999999999999999", 0, 0},
     // n = 5120 is the first power at the limit; 5119 is computed (and
@@ -96,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(Limits, ConversionTest, testing::Values(
     ConversionRow{"FirstPowerAtLimit", U"1e5120", INFINITY, 0},
     // 10^4900 x 10^-5119 = 1e-219 lies well inside the range, but from
     // n = -5120 on the value is zero whatever the mantissa.
-    ConversionRow{"LastPowerBelowLimit", kPower4900 + U"e-5119", 1e-219L, 0},
+    ConversionRow{"LastPowerBelowLimit", kPower4900 + U"e-5119", Extended::FromBits(0x3d27, 0xb4bca50b065abe63), 0},
     ConversionRow{"FirstNegativePowerAtLimit", kPower4900 + U"e-5120", 0, 0},
-    ConversionRow{"TinyBecomesSubnormal", U"1e-4940", 1e-4940L, 0},
+    ConversionRow{"TinyBecomesSubnormal", U"1e-4940", Extended::FromBits(0x0000, 0x0000000663278e62), 0},
     ConversionRow{"TinyBecomesZero", U"1e-5000", 0, 0},
     ConversionRow{"LeadingZeros", kZeros + U"1", 1, 0},
     ConversionRow{"LongFractionCountsInN", U"." + kZeros + U"1", 0, 0},
-    ConversionRow{"LongFractionOffsetByExponent", U"." + kZeros + U"25e100001", 2.5L, 0},
-    ConversionRow{"TrailingZerosAreDigits", U"2500.000e-3", 2.5L, 0}), RowName);
+    ConversionRow{"LongFractionOffsetByExponent", U"." + kZeros + U"25e100001", 2.5, 0},
+    ConversionRow{"TrailingZerosAreDigits", U"2500.000e-3", 2.5, 0}), RowName);
 
 // A mantissa or a scaled value beyond the extended range is a fault inside
 // the conversion, even when a bad character follows: the digits are read
@@ -149,7 +150,7 @@ TEST(ConversionStore, BeyondDoubleFaultsOnlyWhenStored) {
 TEST(ConversionStore, NearExtendedTopStaysFinite) {
   const panel::FieldNumber got = ConvertField(U"1.1e4932");
   EXPECT_EQ(got.ErrorPos, 0u);
-  EXPECT_EQ(got.Value, 1.1e4932L);
+  EXPECT_EQ(got.Value, Extended::FromBits(0x7ffe, 0xecb12aed7f5875e1));
 }
 
 }  // namespace

@@ -26,10 +26,8 @@ struct RoundRow {
 };
 
 // 2^39 + 0.5 is the halfway point between two 40-bit neighbours (the 40-bit
-// unit there is 1); 2^-24 is the 64-bit unit at that size.
-const Extended kB = 549755813888.0L;  // 2^39
-const Extended kU = std::ldexp(1.0L, -24);
-
+// unit there is 1); one 64-bit unit (2^-24) either side of it is
+// 0x4026:80000000007fffff and 0x4026:8000000000800001 in the ten-byte layout.
 class Round40Test : public testing::TestWithParam<RoundRow> {};
 
 TEST_P(Round40Test, RoundsToNearestTiesAwayFromZero) {
@@ -39,18 +37,17 @@ TEST_P(Round40Test, RoundsToNearestTiesAwayFromZero) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, Round40Test,
     testing::Values(
-        RoundRow{"TieGoesAway", kB + 0.5L, kB + 1},  // ties to even would give 2^39
-        RoundRow{"BelowTie", kB + 0.5L - kU, kB},
-        RoundRow{"AboveTie", kB + 0.5L + kU, kB + 1},
-        RoundRow{"NegativeTieGoesAway", -(kB + 0.5L), -(kB + 1)},
-        RoundRow{"OddTie", kB + 1.5L, kB + 2},
-        RoundRow{"CarryToNextPower", 2 * kB - 0.5L, 2 * kB},
-        RoundRow{"ExactStays", kB + 12345, kB + 12345},
-        RoundRow{"TinyIsNotFlushed", std::ldexp(kB + 0.5L, -300), std::ldexp(kB + 1, -300)},
-        RoundRow{"HugeHasNoCeiling", std::ldexp(kB + 0.5L, 500), std::ldexp(kB + 1, 500)},
-        RoundRow{"Zero", 0.0L, 0.0L},
-        RoundRow{"Infinity", std::numeric_limits<Extended>::infinity(),
-                 std::numeric_limits<Extended>::infinity()}),
+        RoundRow{"TieGoesAway", 549755813888.5, 549755813889.0},  // ties to even: 2^39
+        RoundRow{"BelowTie", Extended::FromBits(0x4026, 0x80000000007fffff), 549755813888.0},
+        RoundRow{"AboveTie", Extended::FromBits(0x4026, 0x8000000000800001), 549755813889.0},
+        RoundRow{"NegativeTieGoesAway", -549755813888.5, -549755813889.0},
+        RoundRow{"OddTie", 549755813889.5, 549755813890.0},
+        RoundRow{"CarryToNextPower", 1099511627775.5, 1099511627776.0},
+        RoundRow{"ExactStays", 549755826233.0, 549755826233.0},
+        RoundRow{"TinyIsNotFlushed", 0x1.0000000001p-261, 0x1.0000000002p-261},
+        RoundRow{"HugeHasNoCeiling", 0x1.0000000001p+539, 0x1.0000000002p+539},
+        RoundRow{"Zero", 0.0, 0.0},
+        RoundRow{"Infinity", platform::Infinity(), platform::Infinity()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The step sequence --------------------------------------------------------
@@ -72,9 +69,9 @@ TEST_P(StepCheckValueTest, MatchesExactAndDecimalForm) {
   const CheckRow& row = GetParam();
   const ScalePlan plan = PlanForDecade(row.k);
   EXPECT_EQ(plan.K, row.k);
-  EXPECT_EQ(plan.Step, std::ldexp(static_cast<Extended>(row.mantissa), row.exponent));
+  EXPECT_EQ(plan.Step, platform::Ldexp(Extended(row.mantissa), row.exponent));
   char text[40];
-  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(plan.Step)).ptr;
+  const auto end = std::to_chars(text, text + sizeof text, platform::StoreDouble(plan.Step)).ptr;
   EXPECT_EQ(std::string(text, end), row.shortest);
 }
 
@@ -100,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Step40 {
   uint64_t m;
   int e;
-  Extended Value() const { return std::ldexp(static_cast<Extended>(m), e); }
+  Extended Value() const { return platform::Ldexp(Extended(static_cast<int64_t>(m)), e); }
 };
 
 // Rounds q x 2^e to 40 bits, ties away from zero. q is the exact value or

@@ -238,7 +238,7 @@ TEST(PlanScaleRandomTest, FarWindowsMeetDefiningComparisons) {
     if (lo + width == lo) continue;  // narrower than a unit of lo
     if (n % 4 >= 2) {
       const Extended step = PlanScale(lo, lo + width).Step;
-      lo = platform::StoreDouble(Mul(step, std::round(lo / step)));
+      lo = platform::StoreDouble(Mul(step, platform::Round(Div(lo, step))));
       for (int u = nudge(rng); u != 0; u += u < 0 ? 1 : -1) lo = u < 0 ? Below(lo) : Above(lo);
     }
     const double hi = lo + width;

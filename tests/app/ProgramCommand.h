@@ -1,0 +1,10 @@
+// The command that starts the program under test in the end-to-end tests: the
+// one built beside them, or the one named by TRIGON_PROGRAM, behind the
+// prefix in TRIGON_LAUNCHER, split at blanks ("qemu-aarch64" starts an arm64
+// build on an x86-64 machine). Which program to build is left to the build
+// and to tools/test-arm64.
+#pragma once
+
+#include <QStringList>
+
+QStringList ProgramCommand();
