@@ -39,6 +39,8 @@ std::string RowName(const testing::TestParamInfo<ConversionRow>& info) { return 
 const std::u32string kZeros(100000, U'0');
 const std::u32string kPower4900 = U"1" + std::u32string(4900, U'0');  // 10^4900
 
+// Values that are not doubles are written in the ten-byte layout of the
+// exact value rounded to 64 bits, worked out in rational arithmetic.
 INSTANTIATE_TEST_SUITE_P(Examples, ConversionTest, testing::Values(
     ConversionRow{"Empty", U"", 0, 1},
     ConversionRow{"BlanksThenNegative", U"  -2.5", -2.5, 0},
