@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "tests/app/PictureChecks.h"
+#include "tests/app/PictureWait.h"
 #include "tests/app/XSession.h"
 #include "tests/app/XWindows.h"
 
@@ -106,20 +107,8 @@ class Clipboard : public testing::Test {
 
   // Polls the screen until the plane shows `checks`.
   testing::AssertionResult WaitForPlane(const PictureChecks& checks) {
-    std::vector<std::string> found;
-    const QDeadlineTimer deadline(kWaitMs);
-    do {
-      XwdImage screen;
-      if (std::string error = windows_.Screenshot(session_.Dir() + "/plane.xwd", &screen);
-          !error.empty())
-        return testing::AssertionFailure() << error;
-      found = Mismatches(screen, {planeArea_.x, planeArea_.y}, checks);
-      if (found.empty()) return testing::AssertionSuccess();
-      QThread::msleep(kPollMs);
-    } while (!deadline.hasExpired());
-    testing::AssertionResult failure = testing::AssertionFailure();
-    for (const std::string& line : found) failure << "\n  " << line;
-    return failure;
+    return WaitForPicture(windows_, session_.Dir() + "/plane.xwd", {planeArea_.x, planeArea_.y},
+                          checks, kWaitMs);
   }
 
   // Ctrl+C on the plane (activated through the window manager, as a click on

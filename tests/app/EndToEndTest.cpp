@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "tests/app/PictureChecks.h"
+#include "tests/app/PictureWait.h"
 #include "tests/app/ProgramCommand.h"
 #include "tests/app/XSession.h"
 #include "tests/app/XWindows.h"
@@ -193,21 +194,8 @@ class EndToEnd : public testing::Test {
   // repaints after its handler returns, so a picture can lag the input);
   // fails with the mismatches of the last screenshot when time runs out.
   testing::AssertionResult WaitForPlane(const PictureChecks& checks) {
-    const QString path = session_.Dir() + "/plane.xwd";
-    std::vector<std::string> found;
-    const QDeadlineTimer deadline(kWaitMs);
-    do {
-      XwdImage screen;
-      if (std::string error = windows_.Screenshot(path, &screen); !error.empty())
-        return testing::AssertionFailure() << error;
-      found = Mismatches(screen, {planeArea_.x, planeArea_.y}, checks);
-      if (found.empty()) return testing::AssertionSuccess();
-      QThread::msleep(kPollMs);
-    } while (!deadline.hasExpired());
-    testing::AssertionResult failure = testing::AssertionFailure();
-    failure << "the plane in screenshot " << Str(path) << ":";
-    for (const std::string& line : found) failure << "\n  " << line;
-    return failure;
+    return WaitForPicture(windows_, session_.Dir() + "/plane.xwd", {planeArea_.x, planeArea_.y},
+                          checks, kWaitMs);
   }
 
   // Polls `done` until it holds or time runs out.

@@ -16,6 +16,7 @@
 #include "tests/app/AccessibilityBus.h"
 #include "tests/app/AtspiReader.h"
 #include "tests/app/PictureChecks.h"
+#include "tests/app/PictureWait.h"
 #include "tests/app/XSession.h"
 #include "tests/app/XWindows.h"
 
@@ -164,21 +165,8 @@ class ScreenReader : public testing::Test {
 
   // Screenshots until the plane shows everything in `checks`.
   testing::AssertionResult WaitForPlane(const PictureChecks& checks) {
-    const QString path = session_.Dir() + "/plane.xwd";
-    std::vector<std::string> found;
-    const QDeadlineTimer deadline(kWaitMs);
-    do {
-      XwdImage screen;
-      if (std::string error = windows_.Screenshot(path, &screen); !error.empty())
-        return testing::AssertionFailure() << error;
-      found = Mismatches(screen, {planeArea_.x, planeArea_.y}, checks);
-      if (found.empty()) return testing::AssertionSuccess();
-      QThread::msleep(kPollMs);
-    } while (!deadline.hasExpired());
-    testing::AssertionResult failure = testing::AssertionFailure();
-    failure << "the plane in screenshot " << path.toStdString() << ":";
-    for (const std::string& line : found) failure << "\n  " << line;
-    return failure;
+    return WaitForPicture(windows_, session_.Dir() + "/plane.xwd", {planeArea_.x, planeArea_.y},
+                          checks, kWaitMs);
   }
 
   static AccessibilityBus* bus_;
