@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "tests/app/PictureChecks.h"
+#include "tests/app/ProgramCommand.h"
 #include "tests/app/PictureWait.h"
 #include "tests/app/XSession.h"
 #include "tests/app/XWindows.h"
@@ -40,12 +41,7 @@ class Clipboard : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(session_.Start(), "");
-    QProcessEnvironment env = session_.Environment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    trigon_.setProcessEnvironment(env);
-    trigon_.setProcessChannelMode(QProcess::MergedChannels);
-    trigon_.start(TRIGON_BINARY, {});
-    ASSERT_TRUE(trigon_.waitForStarted(kWaitMs)) << TRIGON_BINARY;
+    ASSERT_EQ(StartProgram(trigon_, session_.Environment(), kWaitMs), "");
     ASSERT_EQ(windows_.Find("Graphic Plane", kWaitMs, &plane_), "");
     ASSERT_EQ(windows_.Find("Control Panel", kWaitMs, &panel_), "");
     ASSERT_EQ(windows_.Client(plane_, &planeArea_), "");

@@ -113,14 +113,7 @@ class EndToEnd : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(session_.Start(), "");
-    QProcessEnvironment env = session_.Environment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    trigon_.setProcessEnvironment(env);
-    trigon_.setProcessChannelMode(QProcess::MergedChannels);
-    const QStringList command = ProgramCommand();
-    trigon_.start(command.front(), command.mid(1));
-    ASSERT_TRUE(trigon_.waitForStarted(kWaitMs))
-        << Str(command.join(' ')) << ": " << Str(trigon_.errorString());
+    ASSERT_EQ(StartProgram(trigon_, session_.Environment(), kWaitMs), "");
 
     ASSERT_EQ(windows_.Find(kPlaneCaption, kWaitMs, &plane_), "");
     ASSERT_EQ(windows_.Find(kPanelCaption, kWaitMs, &panel_), "");

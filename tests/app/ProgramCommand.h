@@ -5,6 +5,13 @@
 // and to tools/test-arm64.
 #pragma once
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <string>
 
 QStringList ProgramCommand();
+
+// Starts that command in `process` on the X platform with `env`, its output
+// and errors merged; "" once it runs, else what went wrong.
+std::string StartProgram(QProcess& process, QProcessEnvironment env, int waitMs);

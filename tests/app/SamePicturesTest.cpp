@@ -57,13 +57,7 @@ class SamePictures : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(session_.Start(), "");
-    QProcessEnvironment env = session_.Environment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    trigon_.setProcessEnvironment(env);
-    trigon_.setProcessChannelMode(QProcess::MergedChannels);
-    const QStringList command = ProgramCommand();
-    trigon_.start(command.front(), command.mid(1));
-    ASSERT_TRUE(trigon_.waitForStarted(kWaitMs)) << command.join(' ').toStdString();
+    ASSERT_EQ(StartProgram(trigon_, session_.Environment(), kWaitMs), "");
     QString plane, panel;
     ASSERT_EQ(windows_.Find("Graphic Plane", kWaitMs, &plane), "");
     ASSERT_EQ(windows_.Find("Control Panel", kWaitMs, &panel), "");
