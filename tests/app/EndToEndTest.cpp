@@ -38,9 +38,9 @@ const QPoint kDrawButton(7 + 42 / 2, 13 + 27 / 2), kExitButton(132 + 37 / 2, 13 
 // and the caret after it end at column 31 of the field; zeros typed at the
 // end run on to the right, about 5 columns each.
 const QPoint kInFieldAx(30 + 60, 78 + 10);
-// Columns 34 to 47, rows 4 to 16 of the field: blank beside the text and its
-// caret, covered by the glyphs of four more zeros.
-const QRect kBesideAxText(30 + 34, 78 + 4, 14, 13);
+// Columns 2 to 55, rows 4 to 16 of the field: where its text and caret show,
+// left of the pointer's column after a click at kInFieldAx.
+const QRect kAxText(30 + 2, 78 + 4, 54, 13);
 
 // The picture of the panel's default world window, x from -40 to 70 and y
 // from -30 to 80, on the 466 × 453 drawing area: the x axis on row 329 from
@@ -162,16 +162,20 @@ class EndToEnd : public testing::Test {
     return error;
   }
 
-  // Pixels of the panel's client area, inside `rect`, dark enough to be text.
-  std::string CountDarkPanelPixels(const QRect& rect, int* count) {
+  // Pixels of the panel's client area, inside `rect`, dark enough to be text:
+  // their count, and the rightmost column that has one (-1 when none).
+  std::string CountDarkPanelPixels(const QRect& rect, int* count, int* rightmost = nullptr) {
     XwdImage screen;
     const QString path = session_.Dir() + "/panel.xwd";
     if (std::string error = windows_.Screenshot(path, &screen); !error.empty()) return error;
     *count = 0;
+    if (rightmost) *rightmost = -1;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
       for (int x = rect.left(); x <= rect.right(); ++x) {
         const Rgb p = screen.Pixel(panelArea_.x + x, panelArea_.y + y);
-        *count += p.r < 96 && p.g < 96 && p.b < 96;
+        const bool dark = p.r < 96 && p.g < 96 && p.b < 96;
+        *count += dark;
+        if (dark && rightmost && x > *rightmost) *rightmost = x;
       }
     return "";
   }
@@ -267,15 +271,22 @@ TEST_F(EndToEnd, DrawPickRedrawClosePlaneThenExit) {
   // Still running means still taking input: zeros typed at the end of A x
   // show on the screen. A program that quits a moment after the close fails
   // here rather than passing a single look at its state.
-  int dark = -1;
+  // Where the text "-20.172" and its caret end depends on the toolkit's and
+  // the font's release by a column or more (column 31 of the field with Qt
+  // 6.4, a few further with Qt 6.8), so the strip beside them is found on the
+  // screen: 14 columns from the third after the last dark one, blank now and
+  // covered by four more zeros, about 5 columns each.
+  int dark = -1, textEnd = -1;
   ASSERT_EQ(ClickPanel(kInFieldAx), "");
-  ASSERT_EQ(CountDarkPanelPixels(kBesideAxText, &dark), "");
-  ASSERT_EQ(dark, 0) << "the A x field is not blank beside its text";
+  ASSERT_EQ(CountDarkPanelPixels(kAxText, &dark, &textEnd), "");
+  ASSERT_GE(textEnd, kAxText.left()) << "A x shows no text";
+  const QRect besideText(textEnd + 3, kAxText.top(), 14, kAxText.height());
+  ASSERT_LE(besideText.right(), kAxText.right()) << "the text of A x ends at " << textEnd;
   ASSERT_EQ(windows_.Keys(panel_, "End"), "");
   for (int i = 0; i < 4; ++i) ASSERT_EQ(windows_.Keys(panel_, "0"), "");
   std::string error;
   EXPECT_TRUE(WaitUntil([&] {
-    return (error = CountDarkPanelPixels(kBesideAxText, &dark)).empty() && dark >= 10;
+    return (error = CountDarkPanelPixels(besideText, &dark)).empty() && dark >= 10;
   })) << "the zeros typed into A x do not show: " << dark << " dark pixels beside its text "
       << error;
   // QProcess learns of an end only from its events: wait a little for one.

@@ -13,7 +13,11 @@
 namespace {
 
 // Room for the plane at k = 2: its frame from (602, 96), 932 x 906 inside.
-constexpr int kScreenWidth = 1700, kScreenHeight = 1150;
+// Wide enough that at k = 2 the screen is still over 1,024 design pixels
+// wide: Qt 6.8's message box keeps to half a narrower screen's width (on a
+// 1,700-pixel screen it was 850 pixels wide at k = 2, not twice its 486), so
+// the box would not show its own scaling; Qt 6.4's did not.
+constexpr int kScreenWidth = 2100, kScreenHeight = 1150;
 
 const QPoint kDrawButton(7 + 42 / 2, 13 + 27 / 2);  // design pixels of the panel
 // The picking example: presses at these design pixels of the default window.
@@ -106,6 +110,7 @@ struct Desktop {
   const char* screenFactors;  // QT_SCREEN_SCALE_FACTORS, "" unset
   int k;                      // the factor the program should use
 };
+void PrintTo(const Desktop& desktop, std::ostream* os) { *os << desktop.name; }
 
 class ScaledDesktop : public testing::TestWithParam<Desktop> {
  protected:
