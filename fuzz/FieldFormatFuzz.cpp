@@ -1,11 +1,12 @@
 // Fuzzes the 7:3 text form with every finite double (the input's first eight
-// bytes). The text has the documented shape and width, shows a "-" exactly
-// when the sign bit is set, lies within its rounding of the number, and the
-// field conversion reads it back whole to the value written (glibc's strtod
-// of the text) within one unit in the last place. From 1.75e308 on the text
-// is 1.8E+0308, whose value overflows when stored. The scientific form's two
-// digits are those of the exact value rounded half up, either digit only
-// within 1e-17 of a tie.
+// bytes). The text has three decimals in at least 7 characters, blanks in
+// front ("  9.807"), or from 2^120 on the scientific " d.dE+dddd"; it shows a
+// "-" exactly when the sign bit is set, lies within its rounding of the
+// number, and the field conversion reads it back whole to the value written
+// (glibc's strtod of the text) within one unit in the last place. From
+// 1.75e308 on the text is 1.8E+0308, whose value overflows when stored. The
+// scientific form's two digits are those of the exact value rounded half up,
+// either digit only within 1e-17 of a tie.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
