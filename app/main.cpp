@@ -11,8 +11,8 @@
 
 #include "app/Display.h"
 #include "app/Icon.h"
-#include "panel/ControlPanel.h"
-#include "plane/Graph2d.h"
+#include "windows/ControlPanel.h"
+#include "windows/Graph2d.h"
 #include "platform/Application.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 
-#include "panel/ControlPanel.h"
-#include "plane/Graph2d.h"
+#include "windows/ControlPanel.h"
+#include "windows/Graph2d.h"
 #include "platform/Application.h"
 
 int main(int argc, char** argv) {

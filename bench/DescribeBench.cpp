@@ -2,7 +2,7 @@
 // and after each press: the full triangle with its window and axes.
 #include <benchmark/benchmark.h>
 
-#include "plane/PictureDescription.h"
+#include "numeric/PictureDescription.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "bench/Windows.h"
-#include "panel/ControlPanel.h"
-#include "platform/Exception.h"
+#include "windows/ControlPanel.h"
+#include "numeric/Exception.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <utility>
 
-#include "platform/ExtendedHardware.h"
-#include "platform/ExtendedPortable.h"
+#include "numeric/ExtendedHardware.h"
+#include "numeric/ExtendedPortable.h"
 
 namespace {
 

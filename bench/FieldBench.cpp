@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "panel/FieldText.h"
+#include "numeric/FieldText.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QString>
 #include <string>
 
-#include "panel/ControlPanel.h"
-#include "panel/FieldMessage.h"
-#include "panel/FieldText.h"
+#include "windows/ControlPanel.h"
+#include "numeric/FieldMessage.h"
+#include "numeric/FieldText.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QImage>
 
 #include "bench/Windows.h"
-#include "plane/Graph2d.h"
-#include "platform/Exception.h"
+#include "windows/Graph2d.h"
+#include "numeric/Exception.h"
 
 namespace {
 

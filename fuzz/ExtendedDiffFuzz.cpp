@@ -16,8 +16,8 @@
 #include <type_traits>
 
 #include "FuzzCheck.h"
-#include "platform/ExtendedHardware.h"
-#include "platform/ExtendedPortable.h"
+#include "numeric/ExtendedHardware.h"
+#include "numeric/ExtendedPortable.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "panel/FieldText.h"
-#include "platform/Extended.h"
-#include "platform/ExtendedHardware.h"
+#include "numeric/FieldText.h"
+#include "numeric/Extended.h"
+#include "numeric/ExtendedHardware.h"
 
 // The conversion under test runs on the portable type (the build defines
 // TRIGON_PORTABLE_EXTENDED); the oracle is glibc's strtod and, for the

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "panel/FieldText.h"
-#include "platform/Extended.h"
-#include "tests/panel/ScientificReference.h"
+#include "numeric/FieldText.h"
+#include "numeric/Extended.h"
+#include "tests/numeric/ScientificReference.h"
 
 namespace {
 

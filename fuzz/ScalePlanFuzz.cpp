@@ -14,9 +14,9 @@
 #include <cstdlib>
 
 #include "FuzzCheck.h"
-#include "plane/Mapping.h"
-#include "plane/Scale.h"
-#include "platform/Extended.h"
+#include "numeric/Mapping.h"
+#include "numeric/Scale.h"
+#include "numeric/Extended.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "platform/Application.h"
-#include "platform/Exception.h"
+#include "numeric/Exception.h"
 
 namespace platform {
 namespace {

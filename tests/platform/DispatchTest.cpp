@@ -11,7 +11,7 @@
 
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
-#include "platform/Exception.h"
+#include "numeric/Exception.h"
 
 namespace {
 

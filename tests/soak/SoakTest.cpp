@@ -16,9 +16,9 @@
 #include <string>
 
 #include "FieldTexts.h"
-#include "WindowsFixture.h"
-#include "panel/FieldText.h"
-#include "platform/Extended.h"
+#include "windows/WindowsFixture.h"
+#include "numeric/FieldText.h"
+#include "numeric/Extended.h"
 
 namespace {
 

@@ -1,0 +1,76 @@
+// The extended format on the x86-64 floating-point unit: the same interface
+// as the portable type, over the processor's own 80-bit numbers, for speed
+// and as the reference the portable type is proven against. The fault model
+// is described in Extended.h; choosing a backend is left to Extended.h.
+#pragma once
+
+#include <cfloat>
+#include <cstdint>
+#include <iosfwd>
+#include <string_view>
+
+#include "numeric/Exception.h"
+
+static_assert(LDBL_MANT_DIG == 64, "the hardware backend needs the x86-64 extended format");
+
+namespace platform::hardware {
+
+class Extended {
+ public:
+  constexpr Extended() = default;  // +0
+  constexpr Extended(double d) : v_(d) {}
+  constexpr Extended(int32_t i) : v_(i) {}
+  constexpr Extended(int64_t i) : v_(static_cast<long double>(i)) {}
+
+  // The ten-byte layout: sign and biased exponent, then the significand.
+  static Extended FromBits(uint16_t signExponent, uint64_t significand);
+  uint16_t SignExponent() const;
+  uint64_t Significand() const;
+
+  // The processor's number, for this backend's own functions only.
+  static constexpr Extended FromNative(long double v) {
+    Extended x;
+    x.v_ = v;
+    return x;
+  }
+  constexpr long double Native() const { return v_; }
+
+  friend constexpr Extended operator-(Extended x) { return FromNative(-x.v_); }
+  friend constexpr bool operator==(Extended a, Extended b) { return a.v_ == b.v_; }
+  friend constexpr bool operator<(Extended a, Extended b) { return a.v_ < b.v_; }
+  friend constexpr bool operator<=(Extended a, Extended b) { return a.v_ <= b.v_; }
+  friend constexpr bool operator>(Extended a, Extended b) { return a.v_ > b.v_; }
+  friend constexpr bool operator>=(Extended a, Extended b) { return a.v_ >= b.v_; }
+
+ private:
+  long double v_ = 0;
+};
+
+// Writes the ten-byte layout and the nearest double, as in
+// "0x3ffb:cccccccccccccccd (0.1)", for test messages.
+std::ostream& operator<<(std::ostream& os, Extended x);
+
+Extended Infinity();
+bool IsNaN(Extended x);
+bool IsInf(Extended x);
+bool IsFinite(Extended x);
+bool SignBit(Extended x);
+
+Extended Add(Extended a, Extended b);
+Extended Sub(Extended a, Extended b);
+Extended Mul(Extended a, Extended b);
+Extended Div(Extended a, Extended b);
+double StoreDouble(Extended x);
+int32_t TruncInt32(Extended x);
+int64_t TruncInt64(Extended x);
+
+Extended Floor(Extended x);
+Extended Ceil(Extended x);
+Extended Round(Extended x);
+Extended Frexp(Extended x, int* exponent);
+Extended Ldexp(Extended x, int exponent);
+
+// digits x 10^n rounded once, by the C library's strtold.
+Extended FromDecimal(std::string_view digits, int64_t n);
+
+}  // namespace platform::hardware

@@ -1,0 +1,84 @@
+// Results the format rounds: ties to even, results that fall below the
+// normal range rounded once from the exact value, the sign of zero, and the
+// integer roundings. Expected values are the ten-byte layouts of the exact
+// results rounded, worked out in rational arithmetic; they hold for either
+// backend.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "numeric/Extended.h"
+
+namespace {
+
+using platform::Extended;
+
+Extended X(uint16_t signExponent, uint64_t significand) {
+  return Extended::FromBits(signExponent, significand);
+}
+
+const Extended kOne = X(0x3fff, 0x8000000000000000);
+
+struct Row {
+  const char* name;
+  std::function<Extended()> op;
+  Extended expected;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+class ExtendedRoundingTest : public testing::TestWithParam<Row> {};
+
+TEST_P(ExtendedRoundingTest, GivesTheLayout) {
+  const Extended got = GetParam().op();
+  EXPECT_EQ(got.SignExponent(), GetParam().expected.SignExponent()) << got;
+  EXPECT_EQ(got.Significand(), GetParam().expected.Significand()) << got;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExtendedRoundingTest,
+    testing::Values(
+        // 1 + 2^-64 lies halfway between 1 and the next value up.
+        Row{"AddTieToEven", [] { return platform::Add(kOne, X(0x3fbf, 1ull << 63)); }, kOne},
+        Row{"AddTieFromOddGoesUp",
+            [] { return platform::Add(X(0x3fff, 0x8000000000000001), X(0x3fbf, 1ull << 63)); },
+            X(0x3fff, 0x8000000000000002)},
+        Row{"AddJustAboveTie",
+            [] { return platform::Add(kOne, X(0x3fbf, 0x8000000000000001)); },
+            X(0x3fff, 0x8000000000000001)},
+        // Below 1 the unit halves: 1 - 2^-65 is a tie between 1 and the odd
+        // 1 - 2^-64; a sticky bit far below tips it down.
+        Row{"SubTieBelowOne", [] { return platform::Sub(kOne, X(0x3fbe, 1ull << 63)); }, kOne},
+        Row{"SubJustBelowTie",
+            [] { return platform::Sub(kOne, X(0x3fbe, 0x8000000000000001)); },
+            X(0x3ffe, 0xffffffffffffffff)},
+        Row{"ExactCancellationIsPlusZero", [] { return platform::Add(-kOne, kOne); }, X(0, 0)},
+        Row{"MinusZeroPlusMinusZero", [] { return platform::Add(-0.0, -0.0); }, X(0x8000, 0)},
+        // The exact product's bits below the subnormal unit are 0x7fffff then
+        // a 1: rounded to 64 bits first they would become the tie 0x800000 and
+        // round up to ...2e; rounded once they round down.
+        Row{"SubnormalProductRoundedOnce",
+            [] {
+              return platform::Mul(X(0x20bf, 0xe12e7696a6cecc1b), X(0x1f28, 0xce6da2f47cd31d5b));
+            },
+            X(0, 0xb593d38c2d)},
+        Row{"OneThird", [] { return platform::Div(kOne, 3); }, X(0x3ffd, 0xaaaaaaaaaaaaaaab)},
+        Row{"SubnormalQuotient", [] { return platform::Div(X(0x8000, 1ull << 45), 3); },
+            X(0x8000, 0xaaaaaaaaaab)},
+        Row{"LdexpToSmallestSubnormal", [] { return platform::Ldexp(kOne, -16445); }, X(0, 1)},
+        Row{"LdexpThreeQuartersOfAUnitRoundsUp", [] { return platform::Ldexp(1.5, -16446); },
+            X(0, 1)},
+        Row{"LdexpBeyondTheTop", [] { return platform::Ldexp(kOne, 16384); },
+            X(0x7fff, 0x8000000000000000)},
+        Row{"FloorMinusHalf", [] { return platform::Floor(-0.5); }, X(0xbfff, 1ull << 63)},
+        Row{"CeilMinusHalfIsMinusZero", [] { return platform::Ceil(-0.5); }, X(0x8000, 0)},
+        Row{"RoundHalfAway", [] { return platform::Round(2.5); }, X(0x4000, 0xc000000000000000)},
+        Row{"RoundSmallNegativeIsMinusZero", [] { return platform::Round(-0.25); }, X(0x8000, 0)},
+        Row{"DecimalBelowHalfTheSmallestIsZero", [] { return platform::FromDecimal("1", -4951); },
+            X(0, 0)},
+        Row{"DecimalToSmallestSubnormal", [] { return platform::FromDecimal("5", -4951); },
+            X(0, 1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
