@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "bench/Windows.h"
 #include "windows/Graph2d.h"
@@ -76,6 +79,31 @@ void WhiteFill(benchmark::State& state) {
   }
 }
 BENCHMARK(WhiteFill)->Unit(benchmark::kMicrosecond);
+
+// ClearPlane against the fill, in pairs: each iteration times one fill and
+// then one ClearPlane, back to back, so that both meet the same load on the
+// machine, and reports the median of the pairs' ratios as "ratio". Two
+// separate benchmarks run seconds apart, and a busy second core can slow one
+// of them alone.
+void ClearPlaneOverFill(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  QImage image(Draw2D->Image1->Surface().size(), Draw2D->Image1->Surface().format());
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    image.fill(0xFFFFFFFFu);
+    benchmark::ClobberMemory();
+    const Clock::time_point filled = Clock::now();
+    Draw2D->ClearPlane();
+    benchmark::ClobberMemory();
+    const Clock::time_point cleared = Clock::now();
+    ratios.push_back(std::chrono::duration<double>(cleared - filled).count() /
+                     std::chrono::duration<double>(filled - start).count());
+  }
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(ClearPlaneOverFill)->Unit(benchmark::kMicrosecond);
 
 const bool registered = [] {
   for (const WorldWindow& w : kWindows)

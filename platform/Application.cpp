@@ -13,11 +13,6 @@ TApplication* Application = nullptr;
 
 namespace {
 
-std::vector<std::function<void()>>& ExitProcs() {
-  static std::vector<std::function<void()>> procs;
-  return procs;
-}
-
 // Closing the main window ends the loop; any other window only hides, which
 // is what a top-level QWidget does on close already.
 class MainCloseFilter : public QObject {
@@ -95,15 +90,7 @@ void TApplication::Run() {
   Halt(0);
 }
 
-void TApplication::AddExitProc(std::function<void()> proc) { ExitProcs().push_back(std::move(proc)); }
-
 void TApplication::Halt(int code) {
-  auto& procs = ExitProcs();
-  while (!procs.empty()) {
-    auto proc = std::move(procs.back());
-    procs.pop_back();
-    proc();
-  }
   if (Application) Application->DestroyForms();
   std::exit(code);
 }

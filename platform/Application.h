@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,11 +41,9 @@ class TApplication {
   const std::string& Title() const { return title_; }
   QWidget* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
-  // Ends the process from anywhere: runs the exit procedures, destroys the
-  // forms without their close paths and exits with the code. Never returns.
+  // Ends the process from anywhere: destroys the forms without their close
+  // paths and exits with the code. Never returns.
   [[noreturn]] static void Halt(int code = 0);
-  // A procedure that the halt runs first (latest added runs first).
-  static void AddExitProc(std::function<void()> proc);
 
  private:
   void Adopt(QWidget* form);

@@ -1,4 +1,4 @@
-#include "tests/app/AccessibilityBus.h"
+#include "AccessibilityBus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -8,7 +8,7 @@
 #include <QThread>
 #include <csignal>
 
-#include "tests/app/XSession.h"
+#include "XSession.h"
 
 namespace {
 

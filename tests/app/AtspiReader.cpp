@@ -1,7 +1,7 @@
 // libatspi first: GLib's headers use names that Qt's keywords define away.
 #include <atspi/atspi.h>
 
-#include "tests/app/AtspiReader.h"
+#include "AtspiReader.h"
 
 #include <memory>
 

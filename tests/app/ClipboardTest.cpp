@@ -10,11 +10,11 @@
 #include <QThread>
 #include <iostream>
 
-#include "tests/app/PictureChecks.h"
-#include "tests/app/ProgramCommand.h"
-#include "tests/app/PictureWait.h"
-#include "tests/app/XSession.h"
-#include "tests/app/XWindows.h"
+#include "PictureChecks.h"
+#include "ProgramCommand.h"
+#include "PictureWait.h"
+#include "XSession.h"
+#include "XWindows.h"
 
 namespace {
 

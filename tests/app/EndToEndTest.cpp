@@ -10,11 +10,11 @@
 #include <functional>
 #include <iostream>
 
-#include "tests/app/PictureChecks.h"
-#include "tests/app/PictureWait.h"
-#include "tests/app/ProgramCommand.h"
-#include "tests/app/XSession.h"
-#include "tests/app/XWindows.h"
+#include "PictureChecks.h"
+#include "PictureWait.h"
+#include "ProgramCommand.h"
+#include "XSession.h"
+#include "XWindows.h"
 
 // Prints a point in a failure message as (x, y).
 static void PrintTo(const QPoint& p, std::ostream* out) {

@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "tests/app/ProgramRun.h"
+#include "ProgramRun.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/app/PictureChecks.h"
+#include "PictureChecks.h"
 
 #include <cstdlib>
 

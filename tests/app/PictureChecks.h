@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/XwdImage.h"
+#include "XwdImage.h"
 
 enum class Colour { White, Red, Blue };
 

@@ -1,4 +1,4 @@
-#include "tests/app/PictureWait.h"
+#include "PictureWait.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

@@ -8,8 +8,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include "tests/app/PictureChecks.h"
-#include "tests/app/XWindows.h"
+#include "PictureChecks.h"
+#include "XWindows.h"
 
 // Takes screenshots into `path` every 50 ms until the client area at `origin`
 // shows everything in `checks`; fails with the last screenshot's mismatches

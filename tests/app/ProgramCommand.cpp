@@ -1,4 +1,4 @@
-#include "tests/app/ProgramCommand.h"
+#include "ProgramCommand.h"
 
 #include <QProcess>
 

@@ -1,4 +1,4 @@
-#include "tests/app/ProgramRun.h"
+#include "ProgramRun.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/XSession.h"
-#include "tests/app/XWindows.h"
+#include "XSession.h"
+#include "XWindows.h"
 
 // A rectangle of screen pixels, row by row.
 struct ScreenPicture {

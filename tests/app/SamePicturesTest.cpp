@@ -13,10 +13,10 @@
 #include <QThread>
 #include <vector>
 
-#include "tests/app/PictureChecks.h"
-#include "tests/app/ProgramCommand.h"
-#include "tests/app/XSession.h"
-#include "tests/app/XWindows.h"
+#include "PictureChecks.h"
+#include "ProgramCommand.h"
+#include "XSession.h"
+#include "XWindows.h"
 
 namespace {
 

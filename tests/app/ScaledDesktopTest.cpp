@@ -8,7 +8,7 @@
 #include <iostream>
 #include <optional>
 
-#include "tests/app/ProgramRun.h"
+#include "ProgramRun.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <iostream>
 #include <map>
 
-#include "tests/app/AccessibilityBus.h"
-#include "tests/app/AtspiReader.h"
-#include "tests/app/PictureChecks.h"
-#include "tests/app/PictureWait.h"
-#include "tests/app/XSession.h"
-#include "tests/app/XWindows.h"
+#include "AccessibilityBus.h"
+#include "AtspiReader.h"
+#include "PictureChecks.h"
+#include "PictureWait.h"
+#include "XSession.h"
+#include "XWindows.h"
 
 namespace {
 

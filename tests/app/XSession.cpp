@@ -1,4 +1,4 @@
-#include "tests/app/XSession.h"
+#include "XSession.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

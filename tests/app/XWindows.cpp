@@ -1,4 +1,4 @@
-#include "tests/app/XWindows.h"
+#include "XWindows.h"
 
 #include <QRegularExpression>
 

@@ -10,8 +10,8 @@
 #include <QString>
 #include <string>
 
-#include "tests/app/XSession.h"
-#include "tests/app/XwdImage.h"
+#include "XSession.h"
+#include "XwdImage.h"
 
 struct ClientArea {
   int x = 0, y = 0;           // top-left pixel on the screen

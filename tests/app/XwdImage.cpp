@@ -1,4 +1,4 @@
-#include "tests/app/XwdImage.h"
+#include "XwdImage.h"
 
 #include <algorithm>
 #include <bit>

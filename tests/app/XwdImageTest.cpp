@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "tests/app/XwdImage.h"
+#include "XwdImage.h"
 
 namespace {
 
