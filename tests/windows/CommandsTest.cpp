@@ -73,7 +73,7 @@ TEST_F(Commands, OverflowingFieldStopsReadingThere) {
   Draw();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Floating point overflow.");
-  EXPECT_EQ(boxes[0].caption, "test_panel");  // the name of this test program
+  EXPECT_EQ(boxes[0].caption, "test_windows");  // the name of this test program
   EXPECT_EQ(Draw2D->PointA.x, -20);
   EXPECT_EQ(Draw2D->PointA.y, -10);
   EXPECT_EQ(Draw2D->PointB.x, 10);
