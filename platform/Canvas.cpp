@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/Fonts.h"
@@ -60,13 +61,24 @@ class Pixels {
   bool Fill(Int128 x0, Int128 y0, Int128 x1, Int128 y1, QRgb rgb) {
     const QRect r = Clip(x0, y0, x1, y1);
     if (r.isEmpty()) return false;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      if (direct_) {
-        QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
-        std::fill(row + r.left(), row + r.left() + r.width(), rgb);
+    if (direct_) {
+      // Rows are set with memset where the pixel's four bytes are equal
+      // (white, 0xFFFFFFFF, the colour that clears), otherwise one row pixel
+      // by pixel and the others copied from it: both move many pixels a
+      // store where the compiler's loop moves one, which keeps clearing the
+      // whole surface close to the image's own fill.
+      const std::size_t bytes = std::size_t(r.width()) * sizeof(QRgb);
+      auto at = [&](int y) { return bits_ + std::ptrdiff_t(y) * stride_ + r.left() * sizeof(QRgb); };
+      if (rgb == (rgb & 0xFFu) * 0x01010101u) {
+        for (int y = r.top(); y <= r.bottom(); ++y) std::memset(at(y), int(rgb & 0xFFu), bytes);
       } else {
-        for (int x = r.left(); x <= r.right(); ++x) image_->setPixel(x, y, rgb);
+        QRgb* first = reinterpret_cast<QRgb*>(at(r.top()));
+        std::fill(first, first + r.width(), rgb);
+        for (int y = r.top() + 1; y <= r.bottom(); ++y) std::memcpy(at(y), first, bytes);
       }
+    } else {
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) image_->setPixel(x, y, rgb);
     }
     return r.width() == width_ && r.height() == height_;
   }
