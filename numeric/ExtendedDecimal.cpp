@@ -138,10 +138,12 @@ Extended FromDecimal(std::string_view digits, int64_t n) {
   digits.remove_prefix(first);
   const int64_t length = static_cast<int64_t>(digits.size());
   // At least 10^(length - 1 + n): from 10^4933 on beyond the largest value,
-  // 1.19e4932. Below 10^(length + n) <= 10^-4952: under half the smallest
-  // subnormal, 1.8e-4951, so zero.
-  if (length - 1 + n >= 4933) return Infinity();
-  if (length + n <= -4952) return Extended();
+  // 1.19e4932. Below 10^(length + n) <= 10^-4951: under half the smallest
+  // subnormal, 1.8e-4951, so zero. The sums are compared with n moved to
+  // one side, since n may be any int64_t: FromDecimal("12", INT64_MAX) would
+  // overflow length - 1 + n.
+  if (n >= 4933 - (length - 1)) return Infinity();
+  if (n <= -4951 - length) return Extended();
 
   Big numerator = FromDigits(digits);
   if (n >= 0) {

@@ -2,25 +2,43 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ostream>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
+#include <stdexcept>
 #include <string>
+
+#include <fpu_control.h>
 
 namespace platform::hardware {
 namespace {
 
-// A result is checked against its operands: NaN out of non-NaN operands is an
-// invalid operation, infinity out of finite operands an overflow.
+// The control word's exception masks (bits 0-5, all set), precision field
+// (bits 8-9, 0x300 for 64 bits) and rounding field (bits 10-11, 0 for to
+// nearest). Another library may change them (a 53-bit precision gives
+// 0x027f); every result that rounds would then differ from the portable
+// type's without a sign, or a masked fault would become a trap, so the
+// operations that round refuse to run.
+void CheckControlWord() {
+  fpu_control_t word = 0;
+  _FPU_GETCW(word);
+  if ((word & 0xf3f) == 0x33f) [[likely]] return;
+  char message[160];
+  std::snprintf(message, sizeof message,
+                "x87 control word 0x%04x: the extended type needs 64-bit precision, "
+                "rounding to nearest and every exception masked (0x037f)",
+                static_cast<unsigned>(word));
+  throw std::logic_error(message);
+}
+
 Extended Checked(long double r, Extended a, Extended b) {
-  if (std::isnan(r)) throw EInvalidOp();
-  if (std::isinf(r) && IsFinite(a) && IsFinite(b)) throw EOverflow();
-  return Extended::FromNative(r);
+  return extended::Checked(Extended::FromNative(r), a, b);
 }
 
 }  // namespace
 
 Extended Extended::FromBits(uint16_t signExponent, uint64_t significand) {
+  if (!extended::IsCanonical(signExponent, significand)) extended::RefuseLayout();
   Extended x;
   std::memcpy(reinterpret_cast<char*>(&x.v_), &significand, 8);
   std::memcpy(reinterpret_cast<char*>(&x.v_) + 8, &signExponent, 2);
@@ -39,16 +57,7 @@ uint64_t Extended::Significand() const {
   return m;
 }
 
-std::ostream& operator<<(std::ostream& os, Extended x) {
-  char bits[32];
-  std::snprintf(bits, sizeof bits, "0x%04x:%016llx", x.SignExponent(),
-                static_cast<unsigned long long>(x.Significand()));
-  os << bits << " (";
-  if (IsNaN(x)) return os << "nan)";
-  if (x > Extended(1.7976931348623157e308)) return os << "> max double)";
-  if (x < Extended(-1.7976931348623157e308)) return os << "< -max double)";
-  return os << StoreDouble(x) << ")";
-}
+std::ostream& operator<<(std::ostream& os, Extended x) { return extended::Print(os, x); }
 
 Extended Infinity() { return Extended::FromNative(HUGE_VALL); }
 bool IsNaN(Extended x) { return std::isnan(x.Native()); }
@@ -56,20 +65,29 @@ bool IsInf(Extended x) { return std::isinf(x.Native()); }
 bool IsFinite(Extended x) { return std::isfinite(x.Native()); }
 bool SignBit(Extended x) { return std::signbit(x.Native()); }
 
-Extended Add(Extended a, Extended b) { return Checked(a.Native() + b.Native(), a, b); }
-Extended Sub(Extended a, Extended b) { return Checked(a.Native() - b.Native(), a, b); }
-Extended Mul(Extended a, Extended b) { return Checked(a.Native() * b.Native(), a, b); }
+Extended Add(Extended a, Extended b) {
+  CheckControlWord();
+  return Checked(a.Native() + b.Native(), a, b);
+}
+
+Extended Sub(Extended a, Extended b) {
+  CheckControlWord();
+  return Checked(a.Native() - b.Native(), a, b);
+}
+
+Extended Mul(Extended a, Extended b) {
+  CheckControlWord();
+  return Checked(a.Native() * b.Native(), a, b);
+}
 
 Extended Div(Extended a, Extended b) {
-  if (b == 0) {
-    // 0 / 0 has no value; anything else over zero is a division by zero.
-    if (a == 0 || IsNaN(a)) throw EInvalidOp();
-    throw EZeroDivide();
-  }
+  CheckControlWord();
+  extended::CheckDivisor(a, b);
   return Checked(a.Native() / b.Native(), a, b);
 }
 
 double StoreDouble(Extended x) {
+  CheckControlWord();
   if (IsNaN(x)) throw EInvalidOp();
   const double d = static_cast<double>(x.Native());
   if (std::isinf(d) && IsFinite(x)) throw EOverflow();
@@ -99,12 +117,15 @@ Extended Frexp(Extended x, int* exponent) {
 }
 
 Extended Ldexp(Extended x, int exponent) {
+  CheckControlWord();
   return Extended::FromNative(std::ldexp(x.Native(), exponent));
 }
 
 Extended FromDecimal(std::string_view digits, int64_t n) {
   // Only digits and an exponent ("15e-1" for 1.5), so no locale can change
-  // the text's meaning.
+  // the text's meaning; strtold reads any exponent, up to INT64_MAX, without
+  // overflow and rounds in the unit's rounding mode.
+  CheckControlWord();
   std::string text(digits.empty() ? "0" : digits);
   text += 'e';
   text += std::to_string(n);

@@ -1,7 +1,11 @@
-// The extended format on the x86-64 floating-point unit: the same interface
-// as the portable type, over the processor's own 80-bit numbers, for speed
-// and as the reference the portable type is proven against. The fault model
-// is described in Extended.h; choosing a backend is left to Extended.h.
+// The extended type on the x86-64 floating-point unit, over the processor's
+// own 80-bit numbers, for speed and as the reference the portable type is
+// proven against; the contract and the choice of a backend are Extended.h's.
+//
+// The unit must be set to 64-bit precision, rounding to nearest and every
+// exception masked (control word 0x037f, the process default). Every
+// operation that rounds checks it and throws std::logic_error when a library
+// has changed it, since the results would differ silently.
 #pragma once
 
 #include <cfloat>
@@ -9,7 +13,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "numeric/Exception.h"
+#include "numeric/ExtendedShared.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the hardware backend needs the x86-64 extended format");
 
@@ -22,7 +26,6 @@ class Extended {
   constexpr Extended(int32_t i) : v_(i) {}
   constexpr Extended(int64_t i) : v_(static_cast<long double>(i)) {}
 
-  // The ten-byte layout: sign and biased exponent, then the significand.
   static Extended FromBits(uint16_t signExponent, uint64_t significand);
   uint16_t SignExponent() const;
   uint64_t Significand() const;
@@ -46,8 +49,6 @@ class Extended {
   long double v_ = 0;
 };
 
-// Writes the ten-byte layout and the nearest double, as in
-// "0x3ffb:cccccccccccccccd (0.1)", for test messages.
 std::ostream& operator<<(std::ostream& os, Extended x);
 
 Extended Infinity();
@@ -70,7 +71,6 @@ Extended Round(Extended x);
 Extended Frexp(Extended x, int* exponent);
 Extended Ldexp(Extended x, int exponent);
 
-// digits x 10^n rounded once, by the C library's strtold.
 Extended FromDecimal(std::string_view digits, int64_t n);
 
 }  // namespace platform::hardware

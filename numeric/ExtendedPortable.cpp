@@ -1,8 +1,6 @@
 #include "numeric/ExtendedPortable.h"
 
 #include <bit>
-#include <cstdio>
-#include <ostream>
 
 #include "numeric/ExtendedRounding.h"
 
@@ -138,14 +136,6 @@ Extended RawDiv(Extended a, Extended b) {
   return RoundPack(negative, x.exponent - y.exponent - 1, sig);
 }
 
-// A result is checked against its operands: NaN out of non-NaN operands is an
-// invalid operation, infinity out of finite operands an overflow.
-Extended Checked(Extended r, Extended a, Extended b) {
-  if (IsNaN(r)) throw EInvalidOp();
-  if (IsInf(r) && IsFinite(a) && IsFinite(b)) throw EOverflow();
-  return r;
-}
-
 // Ordered keys: the magnitude's bits as one number, negated for a negative
 // sign, so that both zeros get 0.
 __int128 Key(Extended x) {
@@ -232,16 +222,7 @@ bool operator==(Extended a, Extended b) { return !IsNaN(a) && !IsNaN(b) && Key(a
 bool operator<(Extended a, Extended b) { return !IsNaN(a) && !IsNaN(b) && Key(a) < Key(b); }
 bool operator<=(Extended a, Extended b) { return !IsNaN(a) && !IsNaN(b) && Key(a) <= Key(b); }
 
-std::ostream& operator<<(std::ostream& os, Extended x) {
-  char bits[32];
-  std::snprintf(bits, sizeof bits, "0x%04x:%016llx", x.SignExponent(),
-                static_cast<unsigned long long>(x.Significand()));
-  os << bits << " (";
-  if (IsNaN(x)) return os << "nan)";
-  if (x > Extended(1.7976931348623157e308)) return os << "> max double)";
-  if (x < Extended(-1.7976931348623157e308)) return os << "< -max double)";
-  return os << StoreDouble(x) << ")";
-}
+std::ostream& operator<<(std::ostream& os, Extended x) { return extended::Print(os, x); }
 
 Extended Infinity() { return Extended::FromBits(kTopExponent, kTop); }
 bool IsNaN(Extended x) { return Biased(x) == kTopExponent && (x.Significand() << 1) != 0; }
@@ -249,17 +230,13 @@ bool IsInf(Extended x) { return Biased(x) == kTopExponent && (x.Significand() <<
 bool IsFinite(Extended x) { return Biased(x) != kTopExponent; }
 bool SignBit(Extended x) { return (x.SignExponent() & kSign) != 0; }
 
-Extended Add(Extended a, Extended b) { return Checked(RawAdd(a, b), a, b); }
-Extended Sub(Extended a, Extended b) { return Checked(RawAdd(a, -b), a, b); }
-Extended Mul(Extended a, Extended b) { return Checked(RawMul(a, b), a, b); }
+Extended Add(Extended a, Extended b) { return extended::Checked(RawAdd(a, b), a, b); }
+Extended Sub(Extended a, Extended b) { return extended::Checked(RawAdd(a, -b), a, b); }
+Extended Mul(Extended a, Extended b) { return extended::Checked(RawMul(a, b), a, b); }
 
 Extended Div(Extended a, Extended b) {
-  if (b == 0) {
-    // 0 / 0 has no value; anything else over zero is a division by zero.
-    if (a == 0 || IsNaN(a)) throw EInvalidOp();
-    throw EZeroDivide();
-  }
-  return Checked(RawDiv(a, b), a, b);
+  extended::CheckDivisor(a, b);
+  return extended::Checked(RawDiv(a, b), a, b);
 }
 
 double StoreDouble(Extended x) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "numeric/Extended.h"
@@ -78,7 +79,49 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"DecimalBelowHalfTheSmallestIsZero", [] { return platform::FromDecimal("1", -4951); },
             X(0, 0)},
         Row{"DecimalToSmallestSubnormal", [] { return platform::FromDecimal("5", -4951); },
-            X(0, 1)}),
+            X(0, 1)},
+        // (2^64 - 1) x 2^-16446 is the largest subnormal plus half a unit: the
+        // tie goes to the even 2^63 units, which is the smallest normal and is
+        // packed with biased exponent 1, not 0 (the pseudo-denormal layout).
+        Row{"SubnormalCarriesIntoTheSmallestNormal",
+            [] { return platform::Ldexp(X(0x3fff, 0xffffffffffffffff), -16383); },
+            X(0x0001, 0x8000000000000000)},
+        // 2^-16446 is exactly half the smallest subnormal: the tie goes to the
+        // even zero, not up to 2^-16445.
+        Row{"HalfTheSmallestSubnormalIsZero", [] { return platform::Ldexp(kOne, -16446); },
+            X(0, 0)},
+        // 2^200 + 2^136 + 1: 2^136 is exactly the half of the last place of a
+        // 64-bit significand at 2^200, and only the 1 far below the top 128
+        // bits of the exact integer turns the tie into a round up.
+        Row{"DecimalStickyBelowTheTop128Bits",
+            [] {
+              return platform::FromDecimal(
+                  "1606938044258990275629074378272922849168826893285325497434113", 0);
+            },
+            X(0x40c7, 0x8000000000000001)},
+        // The exact quotient is 0x3ffe:e40c7e92841563bc plus half a unit plus
+        // less than 2^-64 of a unit: the long division's first 128 quotient
+        // bits show a tie, its last remainder alone says to round up (without
+        // it the tie would go to the even ...bc).
+        Row{"DivisionRemainderBreaksATie",
+            [] { return platform::Div(X(0x3fff, 0xcc103cf0f764d436), X(0x3fff, 0xe513270e269e0d37)); },
+            X(0x3ffe, 0xe40c7e92841563bd)},
+        // The reading's range edges, for any int64_t exponent: 10^4932 is
+        // finite, 2 x 10^-4951 above half the smallest subnormal, and the
+        // exponent's extremes give infinity and zero without overflowing.
+        Row{"DecimalLargestPowerOfTen", [] { return platform::FromDecimal("1", 4932); },
+            X(0x7ffe, 0xd72cb2a95c7ef6cd)},
+        Row{"DecimalJustAboveHalfTheSmallest", [] { return platform::FromDecimal("2", -4951); },
+            X(0, 1)},
+        Row{"DecimalExponentInt64Max",
+            [] { return platform::FromDecimal("12", std::numeric_limits<int64_t>::max()); },
+            X(0x7fff, 0x8000000000000000)},
+        Row{"DecimalExponentInt64Min",
+            [] { return platform::FromDecimal("12", std::numeric_limits<int64_t>::min()); },
+            X(0, 0)},
+        Row{"DecimalLongTextExponentInt64Min",
+            [] { return platform::FromDecimal(std::string(4900, '9'), std::numeric_limits<int64_t>::min()); },
+            X(0, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

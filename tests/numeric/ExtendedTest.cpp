@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include "numeric/Extended.h"
 
@@ -105,4 +106,87 @@ TEST(Extended, StoreRoundsToNearestDouble) {
   EXPECT_TRUE(std::signbit(StoreDouble(-0.0)));
 }
 
+// Layouts that no operation produces are refused, on either backend, rather
+// than read differently by each: the processor calls an unnormal or a
+// pseudo-infinity an invalid operand, and the portable type would have read
+// them as numbers.
+TEST(Extended, FromBitsRefusesNonCanonicalLayouts) {
+  struct Row {
+    const char* name;
+    uint16_t signExponent;
+    uint64_t significand;
+    const char* fault;
+  } rows[] = {
+      {"unnormal", 0x3fff, 0x4000000000000000, kInvalid},
+      {"negative unnormal", 0xbfff, 0x7fffffffffffffff, kInvalid},
+      {"pseudo-infinity", 0x7fff, 0x0000000000000000, kInvalid},
+      {"pseudo-NaN", 0x7fff, 0x4000000000000000, kInvalid},
+      {"pseudo-denormal", 0x0000, 0x8000000000000000, kInvalid},
+      {"largest subnormal", 0x0000, 0x7fffffffffffffff, ""},
+      {"smallest normal", 0x0001, 0x8000000000000000, ""},
+      {"minus zero", 0x8000, 0, ""},
+      {"infinity", 0x7fff, 0x8000000000000000, ""},
+      {"quiet NaN", 0xffff, 0xc000000000000000, ""},
+      {"largest value", 0x7ffe, 0xffffffffffffffff, ""},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(FaultOf([&] { Extended::FromBits(row.signExponent, row.significand); }), row.fault)
+        << row.name;
+  }
+  // What is accepted reads back as given.
+  const Extended subnormal = Extended::FromBits(0x8000, 0x7fffffffffffffff);
+  EXPECT_EQ(subnormal.SignExponent(), 0x8000);
+  EXPECT_EQ(subnormal.Significand(), 0x7fffffffffffffffu);
+}
+
 }  // namespace
+
+#if !TRIGON_PORTABLE_EXTENDED
+#include <fpu_control.h>
+
+#include <cfenv>
+
+namespace {
+
+// Sets the x87 control word for one test and puts the process default back.
+// The sticky flags of earlier tests are cleared first: unmasking a fault
+// whose flag is set would trap at once.
+class ControlWord {
+ public:
+  explicit ControlWord(fpu_control_t word) {
+    _FPU_GETCW(saved_);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    _FPU_SETCW(word);
+  }
+  ~ControlWord() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    _FPU_SETCW(saved_);
+  }
+
+ private:
+  fpu_control_t saved_ = 0;
+};
+
+// 1 + 2^-63 needs 64 bits: at 53-bit precision it would silently come out as
+// 1; rounding up would change 1/3; an unmasked fault would trap. Each
+// operation that rounds refuses instead.
+TEST(ExtendedHardware, RefusesAControlWordThatChangesResults) {
+  const Extended onePlus = Extended::FromBits(0x3fc0, 1ull << 63);  // 2^-63
+  for (const fpu_control_t word : {0x027f, 0x007f, 0x0b7f, 0x0f7f, 0x047f, 0x037e, 0x035f}) {
+    ControlWord changed(word);
+    EXPECT_THROW(Add(1, onePlus), std::logic_error) << std::hex << word;
+    EXPECT_THROW(Sub(1, onePlus), std::logic_error) << std::hex << word;
+    EXPECT_THROW(Mul(1, 3), std::logic_error) << std::hex << word;
+    EXPECT_THROW(Div(1, 3), std::logic_error) << std::hex << word;
+    EXPECT_THROW(StoreDouble(onePlus), std::logic_error) << std::hex << word;
+    EXPECT_THROW(Ldexp(1, -16446), std::logic_error) << std::hex << word;
+    EXPECT_THROW(FromDecimal("1", -1), std::logic_error) << std::hex << word;
+  }
+  // The infinity bit (12) has no effect on this unit: still accepted.
+  ControlWord infinityBit(0x137f);
+  const Extended sum = Add(1, onePlus);
+  EXPECT_EQ(sum.Significand(), 0x8000000000000001u) << sum;
+}
+
+}  // namespace
+#endif
