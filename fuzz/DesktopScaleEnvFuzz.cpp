@@ -1,12 +1,14 @@
 // Fuzzes the desktop scale with arbitrary QT_SCALE_FACTOR and
 // QT_SCREEN_SCALE_FACTORS texts, a screen name and number and a dpi. The
-// input is the dpi in halves (bytes 0 and 1, a signed 16-bit integer: -16384
-// to 16383.5), the screen's number (byte 2, signed), then the three texts
-// separated by zero bytes, which no environment variable holds; the name
-// takes everything after the second one. Each text lies in a heap block of
-// its exact size. The factor must be whole, from 1 to kMaxDesignScale, and
-// the one a reference reading gives: the list split at ";" by its own loop,
-// each number read by glibc's strtod, combined by the same product.
+// input is the dpi in halves (bytes 0 and 1, low first, a signed 16-bit
+// integer: -16384 to 16383.5), the screen's number (byte 2, signed), then
+// the three texts separated by zero bytes, which no environment variable
+// holds; the name takes everything after the second one. Each text lies in a
+// heap block of its exact size. The factor must be whole, from 1 to
+// kMaxDesignScale, and the one a reference reading gives: the list split at
+// ";" by its own loop, each number read by glibc's strtod, combined by the
+// same product.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
