@@ -1,7 +1,7 @@
 // What the fuzz targets share: reporting a finding (the input is saved by
 // libFuzzer when the process aborts), reading doubles out of the fuzzer's
-// bytes, and the distance between two doubles in units in the last place.
-// What to check is left to each target.
+// bytes, the distance between two doubles in units in the last place, and
+// texts in buffers of their exact size. What to check is left to each target.
 #pragma once
 
 #include <cmath>
@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 // Aborts with the message when the condition fails; the message is built only
 // then, so a passing check costs one test.
@@ -55,5 +57,20 @@ inline uint64_t UlpsApart(double a, double b) {
   const int64_t ka = OrderKey(a), kb = OrderKey(b);
   return ka > kb ? static_cast<uint64_t>(ka - kb) : static_cast<uint64_t>(kb - ka);
 }
+
+// A copy of some bytes in a heap block of exactly their size, with no
+// terminating zero: a parser that reads one byte past the text reads past
+// the block, which AddressSanitizer reports.
+class ExactText {
+ public:
+  explicit ExactText(std::string_view text) : bytes_(new char[text.size()]), size_(text.size()) {
+    if (size_ > 0) std::memcpy(bytes_.get(), text.data(), size_);
+  }
+  std::string_view View() const { return {bytes_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  size_t size_;
+};
 
 }  // namespace fuzzcheck

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/DesktopScale.h"
+#include "platform/XDesktop.h"
 
 namespace platform {
 

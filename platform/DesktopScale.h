@@ -7,7 +7,6 @@
 // screen and a fractional request gives exactly the unscaled windows.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace platform {
@@ -26,14 +25,17 @@ constexpr int kMaxDesignScale = 8;
 int DesignScale(double xftDpi, std::string_view qtScaleFactor, std::string_view screenScaleFactors,
                 std::string_view screenName, int screenIndex);
 
-// What an X display ("" for $DISPLAY) asks for: the value of its Xft.dpi
-// resource (0 when unset or unreachable) and the name of its primary screen,
-// the first of Qt's screens and the one the windows open on ("" when the
-// display has no RandR outputs).
-struct XDesktop {
-  double XftDpi = 0;
-  std::string PrimaryScreen;
-};
-XDesktop ReadXDesktop(const std::string& display);
+// The value of the Xft.dpi resource in the text of an X display's resources,
+// as xrdb sets it on the root window: lines "name:\tvalue". The first line
+// that starts "Xft.dpi:" counts; its value is the number at its start, after
+// blanks and tabs, up to where the number stops:
+//   "Xft.antialias:\t1\nXft.dpi:\t192\n"  -> 192
+//   "Xft.dpi: 120.5 dots"                  -> 120.5
+//   "Xft.dpi:\tlarge\nXft.dpi:\t192"       -> 0 (the first line counts)
+//   "*.dpi:\t192", "xft.dpi:\t192", ""     -> 0 (no line sets Xft.dpi)
+//   "Xft.dpi:\t+192", "Xft.dpi:\t1e999"     -> 0 (no sign "+"; out of range)
+// 0 when no line sets it or its value does not start with a number that a
+// double holds.
+double ResourceDpi(std::string_view resources);
 
 }  // namespace platform

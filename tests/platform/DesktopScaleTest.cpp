@@ -1,5 +1,6 @@
 // The desktop's scale factor: the integer part of what the desktop's dpi, the
-// global factor and the screen's entry ask for together, on boundary rows.
+// global factor and the screen's entry ask for together, on boundary rows;
+// and the dpi read from the text of an X display's resources.
 #include <gtest/gtest.h>
 
 #include "platform/DesktopScale.h"
@@ -56,6 +57,39 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleRow{"EightIsTheLargest", 768, "", "", "", 0, 8},
                     ScaleRow{"BlanksAroundAFactor", 96, " 2 ", "", "", 0, 2}),
     [](const testing::TestParamInfo<ScaleRow>& info) { return std::string(info.param.name); });
+
+struct ResourceRow {
+  const char* name;
+  std::string_view resources;
+  double dpi;
+};
+
+class ResourceDpiTest : public testing::TestWithParam<ResourceRow> {};
+
+TEST_P(ResourceDpiTest, ReadsTheFirstXftDpiLine) {
+  const ResourceRow& row = GetParam();
+  EXPECT_EQ(ResourceDpi(row.resources), row.dpi);
+}
+
+using namespace std::string_view_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, ResourceDpiTest,
+    testing::Values(
+        ResourceRow{"Empty", "", 0},
+        ResourceRow{"AmongOthers", "Xcursor.size:\t48\nXft.antialias:\t1\nXft.dpi:\t192\n", 192},
+        ResourceRow{"LastLineWithoutNewline", "Xft.hinting:\t1\nXft.dpi:\t144", 144},
+        ResourceRow{"BlanksAndTabsBeforeTheValue", "Xft.dpi: \t 120.5", 120.5},
+        ResourceRow{"ReadUpToWhereTheNumberStops", "Xft.dpi:\t96 dots\r", 96},
+        ResourceRow{"FirstLineCountsEvenUnreadable", "Xft.dpi:\tlarge\nXft.dpi:\t192", 0},
+        ResourceRow{"OnlyAtTheStartOfALine", "XTerm*Xft.dpi:\t192\n *Xft.dpi:\t192", 0},
+        ResourceRow{"NameIsCaseSensitive", "xft.dpi:\t192", 0},
+        ResourceRow{"NoValue", "Xft.dpi:\n", 0},
+        ResourceRow{"PlusSignIsNoNumber", "Xft.dpi:\t+192", 0},
+        ResourceRow{"HexadecimalReadsItsZero", "Xft.dpi:\t0x60", 0},
+        ResourceRow{"OutOfRange", "Xft.dpi:\t1e999", 0},
+        ResourceRow{"NulEndsTheNumber", "Xft.dpi:\t19\0" "2"sv, 19}),
+    [](const testing::TestParamInfo<ResourceRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
