@@ -7,11 +7,10 @@
 
 #include "numeric/ExtendedPortable.h"
 #include "numeric/ExtendedRounding.h"
+#include "numeric/Uint128.h"
 
 namespace platform::portable {
 namespace {
-
-using U128 = unsigned __int128;
 
 // An unsigned big integer, 64-bit limbs, least significant first, no
 // leading zero limbs (zero is empty).

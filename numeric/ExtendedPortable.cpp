@@ -3,11 +3,10 @@
 #include <bit>
 
 #include "numeric/ExtendedRounding.h"
+#include "numeric/Uint128.h"
 
 namespace platform::portable {
 namespace {
-
-using U128 = unsigned __int128;
 
 constexpr uint16_t kSign = 0x8000;
 constexpr int kBias = 16383;
@@ -136,11 +135,13 @@ Extended RawDiv(Extended a, Extended b) {
   return RoundPack(negative, x.exponent - y.exponent - 1, sig);
 }
 
-// Ordered keys: the magnitude's bits as one number, negated for a negative
-// sign, so that both zeros get 0.
-__int128 Key(Extended x) {
-  const __int128 magnitude = static_cast<__int128>((U128{Biased(x)} << 64) | x.Significand());
-  return SignBit(x) ? -magnitude : magnitude;
+// Ordered keys: the magnitude's bits as one number, below 2^79, taken from
+// 2^127 for a negative sign and added to it otherwise, so that unsigned order
+// is numeric order and both zeros get 2^127.
+U128 Key(Extended x) {
+  const U128 magnitude = (U128{Biased(x)} << 64) | x.Significand();
+  const U128 zero = U128{1} << 127;
+  return SignBit(x) ? zero - magnitude : zero + magnitude;
 }
 
 enum class Direction { kFloor, kCeil, kNearestAway };
