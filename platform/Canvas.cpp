@@ -6,9 +6,13 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <compare>
+#include <concepts>
 #include <cstring>
+#include <type_traits>
 #include <unordered_map>
 
+#include "numeric/Uint128.h"
 #include "platform/Fonts.h"
 
 namespace platform {
@@ -17,8 +21,56 @@ namespace {
 
 // Coordinates are 64-bit, so their differences need 65 bits and the products
 // of the line walk up to 128: all clipping arithmetic is done in 128 bits.
-using Int128 = __int128;
-using UInt128 = unsigned __int128;
+// They are the numeric core's unsigned 128-bit integer, which 32-bit
+// processors have as two 64-bit halves, read as two's complement for the
+// signed values, so that every processor paints the same pixels.
+using UInt128 = portable::U128;
+
+class Int128 {
+ public:
+  constexpr Int128() = default;
+  // Sign-extends, as a conversion of the built-in types does: -1 is all ones.
+  template <std::integral T>
+  constexpr Int128(T v) : bits_((UInt128{HighOf(v)} << 64) | static_cast<uint64_t>(v)) {}
+  // Keeps the low bits, as a cast of the built-in types does.
+  template <std::integral T>
+  explicit constexpr operator T() const {
+    return static_cast<T>(static_cast<uint64_t>(bits_));
+  }
+
+  friend constexpr Int128 operator+(Int128 a, Int128 b) { return Of(a.bits_ + b.bits_); }
+  friend constexpr Int128 operator-(Int128 a, Int128 b) { return Of(a.bits_ - b.bits_); }
+  friend constexpr Int128 operator-(Int128 a) { return Of(UInt128{0} - a.bits_); }
+  friend constexpr Int128 operator*(Int128 a, Int128 b) { return Of(a.bits_ * b.bits_); }
+  // Truncates toward zero, as the built-in division does: -7 / 2 is -3.
+  friend constexpr Int128 operator/(Int128 a, uint64_t d) {
+    return a < 0 ? -Of((-a).bits_ / d) : Of(a.bits_ / d);
+  }
+  constexpr Int128& operator++() { return *this = *this + 1; }
+
+  friend constexpr bool operator==(Int128 a, Int128 b) { return a.bits_ == b.bits_; }
+  // Adding 2^127 (mod 2^128) maps -2^127 .. 2^127 - 1 in order onto
+  // 0 .. 2^128 - 1, where the unsigned order holds.
+  friend constexpr std::strong_ordering operator<=>(Int128 a, Int128 b) {
+    const UInt128 bias = UInt128{1} << 127;
+    const UInt128 x = a.bits_ + bias, y = b.bits_ + bias;
+    if (x == y) return std::strong_ordering::equal;
+    return x < y ? std::strong_ordering::less : std::strong_ordering::greater;
+  }
+
+ private:
+  template <std::integral T>
+  static constexpr uint64_t HighOf(T v) {
+    if constexpr (std::is_signed_v<T>) return v < 0 ? ~uint64_t{0} : 0;
+    return 0;
+  }
+  static constexpr Int128 Of(UInt128 bits) {
+    Int128 x;
+    x.bits_ = bits;
+    return x;
+  }
+  UInt128 bits_ = 0;
+};
 
 Int128 Abs(Int128 v) { return v < 0 ? -v : v; }
 

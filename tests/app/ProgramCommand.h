@@ -2,7 +2,7 @@
 // one built beside them, or the one named by TRIGON_PROGRAM, behind the
 // prefix in TRIGON_LAUNCHER, split at blanks ("qemu-aarch64" starts an arm64
 // build on an x86-64 machine). Which program to build is left to the build
-// and to tools/test-arm64.
+// and to tools/test-arch.
 #pragma once
 
 #include <QProcess>

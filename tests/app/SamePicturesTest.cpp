@@ -1,7 +1,7 @@
 // The default Draw and a triangle picked over it, with both windows' client
 // areas written out as pictures (binary PPM) when TRIGON_PICTURES_DIR names a
-// directory, so that two runs of the program, built for x86-64 and for arm64,
-// can be compared pixel for pixel: tools/test-arm64 runs this test against
+// directory, so that two runs of the program, built for x86-64 and for arm64 or
+// armhf, can be compared pixel for pixel: tools/test-arch runs this test against
 // both and compares the files. The panel's picture shows the field texts that
 // the picking wrote. Each run also checks a few pixels that place the axes,
 // Draw's triangle and the picked one.

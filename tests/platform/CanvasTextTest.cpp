@@ -28,13 +28,18 @@ constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 // The cell as the label font measures it.
 QFontMetrics LabelMetrics() { return QFontMetrics(platform::MsSansSerif(11)); }
 
+// min(start + length, end) without forming a sum beyond 64 bits: start may be
+// anywhere, length and end are small and length is not negative.
+int64_t EndWithin(int64_t start, int64_t length, int64_t end) {
+  return start >= end - length ? end : start + length;
+}
+
 // cell = [x, x + advance) x [y, y + height), cut to the surface.
 QRect VisibleCell(int64_t x, int64_t y, const std::string& text) {
   const QFontMetrics m = LabelMetrics();
-  const __int128 right = __int128(x) + m.horizontalAdvance(QString::fromStdString(text));
-  const __int128 bottom = __int128(y) + m.height();
-  const __int128 left = std::max<__int128>(x, 0), top = std::max<__int128>(y, 0);
-  const __int128 r = std::min<__int128>(right, kWidth), b = std::min<__int128>(bottom, kHeight);
+  const int64_t r = EndWithin(x, m.horizontalAdvance(QString::fromStdString(text)), kWidth);
+  const int64_t b = EndWithin(y, m.height(), kHeight);
+  const int64_t left = std::max<int64_t>(x, 0), top = std::max<int64_t>(y, 0);
   if (left >= r || top >= b) return QRect();
   return QRect(int(left), int(top), int(r - left), int(b - top));
 }
