@@ -241,11 +241,7 @@ TEST(PlanScaleRandomTest, FarWindowsMeetDefiningComparisons) {
       lo = platform::StoreDouble(Mul(step, platform::Round(Div(lo, step))));
       for (int u = nudge(rng); u != 0; u += u < 0 ? 1 : -1) lo = u < 0 ? Below(lo) : Above(lo);
     }
-    // Stored, so that hi is the double PlanScale receives: on 32-bit x86 the
-    // sum can stay in an 80-bit register, unequal to lo while its double
-    // equals lo, and PlanScale(lo, lo) rightly faults.
-    volatile double sum = lo + width;
-    const double hi = sum;
+    const double hi = lo + width;
     if (lo == hi) continue;
     const ScalePlan plan = PlanScale(lo, hi);
     const Extended s = plan.Step;
