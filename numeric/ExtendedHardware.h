@@ -49,28 +49,8 @@ class Extended {
   long double v_ = 0;
 };
 
-std::ostream& operator<<(std::ostream& os, Extended x);
-
-Extended Infinity();
-bool IsNaN(Extended x);
-bool IsInf(Extended x);
-bool IsFinite(Extended x);
-bool SignBit(Extended x);
-
-Extended Add(Extended a, Extended b);
-Extended Sub(Extended a, Extended b);
-Extended Mul(Extended a, Extended b);
-Extended Div(Extended a, Extended b);
-double StoreDouble(Extended x);
-int32_t TruncInt32(Extended x);
-int64_t TruncInt64(Extended x);
-
-Extended Floor(Extended x);
-Extended Ceil(Extended x);
-Extended Round(Extended x);
-Extended Frexp(Extended x, int* exponent);
-Extended Ldexp(Extended x, int exponent);
-
-Extended FromDecimal(std::string_view digits, int64_t n);
+// The operations, declared once for both backends; Extended.h says what
+// each does.
+#include "numeric/ExtendedOperations.inc"
 
 }  // namespace platform::hardware
