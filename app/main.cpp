@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Display.h"
+#include "platform/qt/Display.h"
 #include "app/Icon.h"
 #include "windows/ControlPanel.h"
 #include "windows/Graph2d.h"

@@ -13,7 +13,7 @@
 #include <unordered_map>
 
 #include "numeric/Uint128.h"
-#include "platform/Fonts.h"
+#include "platform/qt/Fonts.h"
 
 namespace platform {
 

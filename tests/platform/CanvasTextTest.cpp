@@ -12,7 +12,7 @@
 
 #include "SurfacePicture.h"
 #include "platform/Canvas.h"
-#include "platform/Fonts.h"
+#include "platform/qt/Fonts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "platform/Fonts.h"
+#include "platform/qt/Fonts.h"
 
 namespace platform {
 

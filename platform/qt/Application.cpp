@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/DesktopScale.h"
-#include "platform/XDesktop.h"
+#include "platform/qt/XDesktop.h"
 
 namespace platform {
 

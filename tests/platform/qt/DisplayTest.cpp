@@ -8,7 +8,7 @@
 #include <QProcessEnvironment>
 #include <string>
 
-#include "app/Display.h"
+#include "platform/qt/Display.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/Dispatch.h"
-#include "platform/Fonts.h"
+#include "platform/qt/Fonts.h"
 
 namespace platform {
 

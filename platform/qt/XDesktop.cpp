@@ -1,4 +1,4 @@
-#include "platform/XDesktop.h"
+#include "platform/qt/XDesktop.h"
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
