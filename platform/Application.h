@@ -1,27 +1,23 @@
 // The application object: creates the forms in order (the first becomes the
 // main window), runs the event loop until the main window closes, and the
-// halt. What the forms contain and do is left to them.
+// halt. What the forms contain and do is left to them; connecting to the
+// desktop and its scale to the implementation.
 #pragma once
 
-#include <QApplication>
-#include <QWidget>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "platform/Form.h"
 
-// Settings that must precede the QApplication: the desktop's whole scale
-// factor k (platform/DesktopScale.h) as Qt's only scaling, at 96 dpi, so
-// that every size in the designs is a design pixel, shown as k x k pixels.
-void PrepareQt();
+namespace platform {
 
 class TApplication {
  public:
-  // The title is the executable's name: no directory, nothing from its first
-  // ".", every character after the first in lower case ("trigon").
-  static std::string TitleFromPath(const std::string& path);
-
+  // Connects to the desktop, with the scale that it asks for
+  // (platform/DesktopScale.h). Where there is none, says so in one line on
+  // standard error and ends the process with status 1.
   TApplication(int& argc, char** argv);
   ~TApplication();
 
@@ -35,23 +31,28 @@ class TApplication {
     Adopt(form);
   }
 
+  // The picture that stands for the program on the desktop, where the
+  // executable carries none of its own: rows of an XPM image.
+  void SetIcon(const char* const* xpm);
+
   // Shows the main window and runs the loop until it closes; then halts.
   [[noreturn]] void Run();
 
   const std::string& Title() const { return title_; }
-  QWidget* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
   // Ends the process from anywhere: destroys the forms without their close
   // paths and exits with the code. Never returns.
   [[noreturn]] static void Halt(int code = 0);
 
  private:
-  void Adopt(QWidget* form);
+  void Adopt(TForm* form);
   void DestroyForms();
 
-  std::unique_ptr<QApplication> qt_;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
   std::string title_;
-  std::vector<QWidget*> forms_;
+  std::vector<TForm*> forms_;
 };
 
 // The one application object, valid from its construction on.

@@ -1,10 +1,5 @@
 #include "platform/Canvas.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QRect>
-#include <QString>
 #include <algorithm>
 #include <compare>
 #include <concepts>
@@ -13,7 +8,6 @@
 #include <unordered_map>
 
 #include "numeric/Uint128.h"
-#include "platform/qt/Fonts.h"
 
 namespace platform {
 
@@ -74,23 +68,20 @@ class Int128 {
 
 Int128 Abs(Int128 v) { return v < 0 ? -v : v; }
 
-QRgb ToRgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+// A box of pixels, on the surface once clipped.
+struct Box {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool Empty() const { return width <= 0 || height <= 0; }
+};
 
 // The surface as one operation sees it. It is fetched afresh by every call,
-// because the owner may resize or replace the image between calls.
+// because the owner may resize or replace the surface between calls.
 class Pixels {
  public:
-  explicit Pixels(QImage* image) : image_(image) {
-    if (image_ == nullptr || image_->isNull()) return;
-    width_ = image_->width();
-    height_ = image_->height();
-    const QImage::Format f = image_->format();
-    direct_ = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-              f == QImage::Format_ARGB32_Premultiplied;
-    if (direct_) {
-      bits_ = image_->bits();  // detaches a shared image once, not per pixel
-      stride_ = image_->bytesPerLine();
-    }
+  explicit Pixels(TSurface* surface) : surface_(surface) {
+    if (surface_ == nullptr || surface_->Empty()) return;
+    width_ = surface_->Width();
+    height_ = surface_->Height();
   }
 
   bool Empty() const { return width_ <= 0 || height_ <= 0; }
@@ -99,56 +90,43 @@ class Pixels {
 
   // The part of [x0, x1) x [y0, y1) that lies on the surface; empty when the
   // box misses it. The box may be anywhere in 128-bit space.
-  QRect Clip(Int128 x0, Int128 y0, Int128 x1, Int128 y1) const {
+  Box Clip(Int128 x0, Int128 y0, Int128 x1, Int128 y1) const {
     x0 = std::max<Int128>(x0, 0);
     y0 = std::max<Int128>(y0, 0);
     x1 = std::min<Int128>(x1, width_);
     y1 = std::min<Int128>(y1, height_);
-    if (x0 >= x1 || y0 >= y1) return QRect();
-    return QRect(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+    if (x0 >= x1 || y0 >= y1) return Box();
+    return Box{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
   }
 
   // Paints [x0, x1) x [y0, y1), as far as it lies on the surface; tells
   // whether that was the whole surface.
-  bool Fill(Int128 x0, Int128 y0, Int128 x1, Int128 y1, QRgb rgb) {
-    const QRect r = Clip(x0, y0, x1, y1);
-    if (r.isEmpty()) return false;
-    if (direct_) {
-      // Rows are set with memset where the pixel's four bytes are equal
-      // (white, 0xFFFFFFFF, the colour that clears), otherwise one row pixel
-      // by pixel and the others copied from it: both move many pixels a
-      // store where the compiler's loop moves one, which keeps clearing the
-      // whole surface close to the image's own fill.
-      const std::size_t bytes = std::size_t(r.width()) * sizeof(QRgb);
-      auto at = [&](int y) { return bits_ + std::ptrdiff_t(y) * stride_ + r.left() * sizeof(QRgb); };
-      if (rgb == (rgb & 0xFFu) * 0x01010101u) {
-        for (int y = r.top(); y <= r.bottom(); ++y) std::memset(at(y), int(rgb & 0xFFu), bytes);
-      } else {
-        QRgb* first = reinterpret_cast<QRgb*>(at(r.top()));
-        std::fill(first, first + r.width(), rgb);
-        for (int y = r.top() + 1; y <= r.bottom(); ++y) std::memcpy(at(y), first, bytes);
-      }
+  bool Fill(Int128 x0, Int128 y0, Int128 x1, Int128 y1, uint32_t pixel) {
+    const Box r = Clip(x0, y0, x1, y1);
+    if (r.Empty()) return false;
+    // Rows are set with memset where the pixel's four bytes are equal
+    // (white, 0xFFFFFFFF, the colour that clears), otherwise one row pixel
+    // by pixel and the others copied from it: both move many pixels a store
+    // where the compiler's loop moves one, which keeps clearing the whole
+    // surface close to a plain fill of the buffer.
+    const std::size_t bytes = std::size_t(r.width) * sizeof(uint32_t);
+    auto at = [&](int y) { return surface_->Row(y) + r.left; };
+    if (pixel == (pixel & 0xFFu) * 0x01010101u) {
+      for (int y = r.top; y < r.top + r.height; ++y) std::memset(at(y), int(pixel & 0xFFu), bytes);
     } else {
-      for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) image_->setPixel(x, y, rgb);
+      uint32_t* first = at(r.top);
+      std::fill(first, first + r.width, pixel);
+      for (int y = r.top + 1; y < r.top + r.height; ++y) std::memcpy(at(y), first, bytes);
     }
-    return r.width() == width_ && r.height() == height_;
+    return r.width == width_ && r.height == height_;
   }
 
   // Paints one pixel known to lie on the surface.
-  void Put(int64_t x, int64_t y, QRgb rgb) {
-    if (direct_)
-      reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = rgb;
-    else
-      image_->setPixel(int(x), int(y), rgb);
-  }
+  void Put(int64_t x, int64_t y, uint32_t pixel) { surface_->Row(int(y))[x] = pixel; }
 
  private:
-  QImage* image_;
-  uchar* bits_ = nullptr;
-  qsizetype stride_ = 0;
+  TSurface* surface_;
   int64_t width_ = 0, height_ = 0;
-  bool direct_ = false;
 };
 
 // The nearest integer to +(q + r/n), or to -(q + r/n) when negative, a tie
@@ -195,7 +173,7 @@ Int128 FirstWhere(Int128 lo, Int128 hi, Pred holds) {
 // on the minor one (its coordinate only grows or only shrinks), so the work
 // follows the pixels on the surface, however far away the ends are.
 void PaintLine(Pixels& px, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int width,
-               QRgb rgb) {
+               uint32_t rgb) {
   const Int128 dx = Int128(x1) - x0, dy = Int128(y1) - y0;
   const bool xMajor = Abs(dx) >= Abs(dy);
   const Int128 a0 = xMajor ? x0 : y0, b0 = xMajor ? y0 : x0;
@@ -251,68 +229,10 @@ void PaintLine(Pixels& px, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int w
   }
 }
 
-// The canvas font and its metrics, built on first use (a font needs the
-// application object) and never destroyed: its destructor would otherwise run
-// after the application object, and the font database with it, is gone.
-struct TextFace {
-  QFont font;
-  QFontMetrics metrics;
-};
-
-const TextFace& CanvasFace() {
-  static const TextFace* face = [] {
-    QFont font = MsSansSerif(11);
-    // Two colours only: a glyph pixel is the font colour or it is not drawn.
-    font.setStyleStrategy(QFont::NoAntialias);
-    // The surface is in design pixels at any scale, but Qt leaves glyphs
-    // unhinted once its scaling is on, which moves label pixels. Scaled, the
-    // glyphs keep the hinting that the usual unscaled setup gives them
-    // (fontconfig's slight hinting: vertical only); unscaled, nothing changes.
-    if (qGuiApp && qGuiApp->devicePixelRatio() > 1)
-      font.setHintingPreference(QFont::PreferVerticalHinting);
-    return new TextFace{font, QFontMetrics(font)};
-  }();
-  return *face;
-}
-
-// A text's cell as the canvas font draws it: its advance, and which of its
-// pixels are glyph. Shaping a text costs some ten times more than painting
-// its few dozen pixels (4.5 us against about 0.5 us a label), and the labels
-// repeat from draw to draw, so each text is drawn once, on white in black,
-// and kept. The cell image has the surface's format and resolution, so its
-// glyph pixels are the ones that drawing on the surface would paint.
-struct TextCell {
-  int width = 0;
-  QImage glyphs;  // width x font height; null when the width is 0
-};
-
-const TextCell& CellOf(const std::string& text) {
-  // Enough for every label of several windows; past it the cache starts
-  // afresh. Never destroyed, for the same reason as the face.
-  constexpr size_t kMaxCells = 1024;
-  static auto* cells = new std::unordered_map<std::string, TextCell>;
-  if (const auto it = cells->find(text); it != cells->end()) return it->second;
-  if (cells->size() >= kMaxCells) cells->clear();
-
-  const TextFace& face = CanvasFace();
-  const QString s = QString::fromStdString(text);
-  TextCell cell;
-  cell.width = face.metrics.horizontalAdvance(s);
-  if (cell.width > 0) {
-    cell.glyphs = QImage(cell.width, face.metrics.height(), QImage::Format_RGB32);
-    cell.glyphs.fill(Qt::white);
-    QPainter painter(&cell.glyphs);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(face.font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(0, face.metrics.ascent()), s);
-  }
-  return cells->emplace(text, std::move(cell)).first->second;
-}
-
 }  // namespace
 
-TCanvas::TCanvas(QImage* surface) : surface_(surface) {}
+TCanvas::TCanvas(TSurface* surface, const GlyphSource* glyphs)
+    : surface_(surface), glyphs_(glyphs) {}
 
 // Moves the pen; paints nothing.
 void TCanvas::MoveTo(int64_t x, int64_t y) {
@@ -330,7 +250,7 @@ void TCanvas::LineTo(int64_t x, int64_t y) {
   penY_ = y;
   Pixels px(surface_);
   if (px.Empty()) return;
-  PaintLine(px, fromX, fromY, x, y, std::max(Pen.Width, 1), ToRgb(Pen.Color));
+  PaintLine(px, fromX, fromY, x, y, std::max(Pen.Width, 1), PixelOf(Pen.Color));
 }
 
 // Fills [x1, x2) x [y1, y2) with the brush, then paints a band of the pen's
@@ -341,9 +261,9 @@ void TCanvas::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
-  px.Fill(x1, y1, x2, y2, ToRgb(Brush.Color));
+  px.Fill(x1, y1, x2, y2, PixelOf(Brush.Color));
   const Int128 w = std::max(Pen.Width, 1);
-  const QRgb pen = ToRgb(Pen.Color);
+  const uint32_t pen = PixelOf(Pen.Color);
   px.Fill(x1, y1, x2, std::min<Int128>(y1 + w, y2), pen);
   px.Fill(x1, std::max<Int128>(y2 - w, y1), x2, y2, pen);
   px.Fill(x1, y1, std::min<Int128>(x1 + w, x2), y2, pen);
@@ -351,26 +271,24 @@ void TCanvas::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
 }
 
 // Fills the text's cell (its advance wide, the font's height high, top-left at
-// (x, y)) with the brush, then draws the glyphs in the font colour, clipped to
-// the cell; a cell wholly off the surface paints nothing.
+// (x, y)) with the brush, then paints its ink pixels in the font colour,
+// clipped to the cell; a cell wholly off the surface paints nothing.
 void TCanvas::TextOut(int64_t x, int64_t y, const std::string& text) {
   if (Trace) Trace->push_back({CanvasCall::TextOut, x, y, text});
   Pixels px(surface_);
-  if (px.Empty()) return;
-  const TextCell& cell = CellOf(text);
-  const Int128 right = Int128(x) + cell.width;
-  const Int128 bottom = Int128(y) + CanvasFace().metrics.height();
+  if (px.Empty() || glyphs_ == nullptr) return;
+  const TextCell& cell = glyphs_->Cell(text);
+  const Int128 right = Int128(x) + cell.Width;
+  const Int128 bottom = Int128(y) + cell.Height;
   // Clipped in 64 bits first: a visible cell puts x and y within an int.
-  const QRect visible = px.Clip(x, y, right, bottom);
-  if (visible.isEmpty()) return;
-  px.Fill(x, y, right, bottom, ToRgb(Brush.Color));
+  const Box visible = px.Clip(x, y, right, bottom);
+  if (visible.Empty()) return;
+  px.Fill(x, y, right, bottom, PixelOf(Brush.Color));
 
-  const QRgb ink = ToRgb(Font.Color), paper = qRgb(255, 255, 255);
-  for (int row = visible.top(); row <= visible.bottom(); ++row) {
-    const QRgb* glyph = reinterpret_cast<const QRgb*>(cell.glyphs.constScanLine(int(row - y)));
-    for (int col = visible.left(); col <= visible.right(); ++col)
-      if (glyph[col - x] != paper) px.Put(col, row, ink);
-  }
+  const uint32_t ink = PixelOf(Font.Color);
+  for (int row = visible.top; row < visible.top + visible.height; ++row)
+    for (int col = visible.left; col < visible.left + visible.width; ++col)
+      if (cell.InkAt(int(col - x), int(row - y))) px.Put(col, row, ink);
 }
 
 }  // namespace platform

@@ -1,17 +1,19 @@
 // The canvas on a drawing surface: one pen, brush and font shared by all
-// drawing, and the pixel rules of every primitive. Which surface it draws on,
-// when it is created and how it is shown are left to the image control.
+// drawing, and the pixel rules of every primitive, the same on every desktop.
+// Which surface it draws on, when it is created and how it is shown are left
+// to the image control; the shapes of the glyphs to the desktop's fonts.
 //
 // Coordinates are 64-bit so that positions derived from a far-away axis
 // cannot overflow; whatever falls off the surface is clipped.
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/Glyphs.h"
+#include "platform/Surface.h"
 
 namespace platform {
 
@@ -37,8 +39,9 @@ struct CanvasCall {
 
 class TCanvas {
  public:
-  // Draws on *surface, which the owner keeps alive and may resize or replace.
-  explicit TCanvas(QImage* surface);
+  // Draws on *surface, which the owner keeps alive and may resize or replace,
+  // with the glyphs of *glyphs (none: TextOut paints nothing).
+  TCanvas(TSurface* surface, const GlyphSource* glyphs);
 
   TPen Pen;
   TBrush Brush;
@@ -62,7 +65,8 @@ class TCanvas {
   std::vector<CanvasCall>* Trace = nullptr;
 
  private:
-  QImage* surface_;
+  TSurface* surface_;
+  const GlyphSource* glyphs_;
   int64_t penX_ = 0, penY_ = 0;
 };
 

@@ -1,10 +1,8 @@
 #include "platform/Dispatch.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
+#include <cctype>
+#include <cstdio>
 
-#include "platform/Application.h"
 #include "numeric/Exception.h"
 
 namespace platform {
@@ -15,16 +13,33 @@ ErrorBoxHook& Hook() {
   return hook;
 }
 
+ErrorBoxHook& Box() {
+  static ErrorBoxHook box;
+  return box;
+}
+
 FaultObserver& Observer() {
   static FaultObserver observer;
   return observer;
 }
 
+std::string& Title() {
+  static std::string title;
+  return title;
+}
+
 }  // namespace
 
-std::string ApplicationTitle() {
-  if (Application) return Application->Title();
-  return TApplication::TitleFromPath(QCoreApplication::applicationFilePath().toStdString());
+std::string ApplicationTitle() { return Title(); }
+
+void SetApplicationTitle(std::string title) { Title() = std::move(title); }
+
+std::string TitleFromPath(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  name = name.substr(0, name.find('.'));
+  for (size_t i = 1; i < name.size(); ++i)
+    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  return name;
 }
 
 std::string ErrorBoxText(const std::string& message) {
@@ -34,6 +49,8 @@ std::string ErrorBoxText(const std::string& message) {
 
 void SetErrorBoxHook(ErrorBoxHook hook) { Hook() = std::move(hook); }
 
+void InstallErrorBox(ErrorBoxHook box) { Box() = std::move(box); }
+
 void SetFaultObserver(FaultObserver observer) { Observer() = std::move(observer); }
 
 void ShowErrorBox(const std::string& message) {
@@ -41,14 +58,12 @@ void ShowErrorBox(const std::string& message) {
   const std::string text = ErrorBoxText(message);
   if (Hook()) {
     Hook()(caption, text);
-    return;
+  } else if (Box()) {
+    Box()(caption, text);
+  } else {
+    // No desktop to show it on: the message still reaches someone.
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   }
-  QPointer<QWidget> previous = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
-                  QString::fromStdString(text), QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);  // the other windows take no input meanwhile
-  box.exec();
-  if (previous) previous->activateWindow();
 }
 
 void Dispatch(const std::function<void()>& handler) {

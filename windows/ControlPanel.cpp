@@ -15,28 +15,24 @@ TControl_Panel* Control_Panel = nullptr;
 
 namespace {
 
-// A function, not a constant: the button-face colour exists only once the
-// application does.
-platform::FormDesign Design() {
-  return {
-      .Caption = "Control Panel",
-      .Left = 109, .Top = 47,
-      .ClientWidth = 183, .ClientHeight = 303,
-      .Color = platform::TForm::BtnFace(),
-      .FontHeight = 10,
-  };
-}
+const platform::FormDesign kDesign{
+    .Caption = "Control Panel",
+    .Left = 109, .Top = 47,
+    .ClientWidth = 183, .ClientHeight = 303,
+    .Color = platform::clBtnFace,
+    .FontHeight = 10,
+};
 constexpr int kStaticFont = 15;
 
-TEdit* Field(QWidget* parent, QRect at, const char* text, const char* name) {
+TEdit* Field(platform::TForm* parent, platform::TRect at, const char* text, const char* name) {
   auto* edit = new TEdit(parent, at, text);
-  edit->setAccessibleName(name);
+  edit->SetAccessibleName(name);
   return edit;
 }
 
 }  // namespace
 
-TControl_Panel::TControl_Panel() : TForm(Design()) {
+TControl_Panel::TControl_Panel() : TForm(kDesign) {
   Start_Button = new TButton(this, {7, 13, 42, 27}, "Draw");
   EditA1 = Field(this, {30, 78, 65, 21}, "-20", "A x");
   EditA2 = Field(this, {108, 78, 65, 21}, "-10", "A y");
@@ -57,14 +53,14 @@ TControl_Panel::TControl_Panel() : TForm(Design()) {
   StaticText2 = new TStaticText(this, {10, 189, 10, 20}, "x", kStaticFont);
   StaticText7 = new TStaticText(this, {10, 215, 11, 20}, "y", kStaticFont);
   CheckBox1 = new TCheckBox(this, {10, 254, 14, 13}, "CheckBox1", true);
-  CheckBox1->setAccessibleName("Show Axes");
+  CheckBox1->SetAccessibleName("Show Axes");
   StaticText8 = new TStaticText(this, {30, 254, 70, 20}, "Show Axes", kStaticFont);
   Button2 = new TButton(this, {56, 13, 73, 27}, "Clear Image");
 
   // The Tab order follows the numbers of the design, not the layout.
   platform::SetTabOrder({Start_Button, EditA1, EditA2, EditB1, EditB2, EditC2, Button1, EditC1,
                          EditX1, EditX2, EditY1, EditY2, CheckBox1, Button2});
-  Start_Button->setFocus();  // the first tab stop has the focus when the panel first activates
+  Start_Button->SetFocus();  // the first tab stop has the focus when the panel first activates
 
   Start_Button->OnClick = [this] { Triangle(this); };
   Button1->OnClick = [this] { Exit(this); };
@@ -83,7 +79,7 @@ void TControl_Panel::ReadInputs() {
       {EditY2, &Draw2D->YMax},
   };
   for (const Row& row : rows) {
-    const std::u32string text = row.edit->text().toStdU32String();
+    const std::u32string text = row.edit->Characters();
     const panel::FieldNumber number = panel::ConvertField(text);
     if (number.ErrorPos != 0) panel::RejectField(row.edit, text, number.ErrorPos);
     *row.field = platform::StoreDouble(number.Value);
@@ -94,7 +90,7 @@ void TControl_Panel::ReadInputs() {
 void TControl_Panel::Triangle(void*) {
   Draw2D->ClearPlane();
   ReadInputs();
-  if (CheckBox1->isChecked()) Draw2D->DrawAxes(platform::clRed);
+  if (CheckBox1->Checked()) Draw2D->DrawAxes(platform::clRed);
   Draw2D->Image1->Canvas().Pen.Width = 2;
   Draw2D->DrawSide(plane::Side::AB);
   Draw2D->DrawSide(plane::Side::BC);
@@ -104,6 +100,6 @@ void TControl_Panel::Triangle(void*) {
 void TControl_Panel::ClearImage(void*) { Draw2D->ClearPlane(); }
 
 void TControl_Panel::Exit(void*) {
-  Draw2D->setVisible(false);
+  Draw2D->Hide();
   platform::TApplication::Halt(0);
 }

@@ -3,11 +3,11 @@
 // message (FieldMessage.h). Showing the message is left to the fault dispatch.
 #pragma once
 
-#include <QLineEdit>
 #include <cstddef>
 #include <string_view>
 
 #include "numeric/Exception.h"
+#include "platform/Controls.h"
 
 namespace panel {
 
@@ -19,6 +19,6 @@ class EFieldError : public platform::Exception {
 // Focuses the field with its caret before the bad character (at the end when
 // the text ended early) and throws EFieldError. The field's accessible name
 // is its label; errorPos is the conversion's 1-based error position.
-[[noreturn]] void RejectField(QLineEdit* field, std::u32string_view text, size_t errorPos);
+[[noreturn]] void RejectField(platform::TEdit* field, std::u32string_view text, size_t errorPos);
 
 }  // namespace panel

@@ -16,23 +16,25 @@ const platform::FormDesign kDesign{
     .Caption = "Graphic Plane",
     .Left = 301, .Top = 48,
     .ClientWidth = 466, .ClientHeight = 453,
-    .Color = Qt::white,
+    .Color = platform::clWhite,
     .FontHeight = 10,
 };
 
 void WriteField(platform::TEdit* edit, double value) {
-  edit->setText(QString::fromStdString(panel::FormatField(value)));
+  edit->SetText(panel::FormatField(value));
 }
 
 }  // namespace
 
 TDraw2D::TDraw2D() : TForm(kDesign), Image1(new platform::TImage(this)) {
-  Image1->setGeometry(rect());
+  // The drawing area fills the window, whatever its size.
+  OnResize = [this] { Image1->SetBounds({0, 0, ClientWidth(), ClientHeight()}); };
+  OnResize();
   Image1->OnMouseDown = [this](platform::TMouseButton b, platform::TShiftState s, int x, int y) {
     SetPoint(this, b, s, x, y);
   };
   platform::CopyOnCtrlC(Image1);  // the picture to the clipboard, for other programs
-  Image1->setAccessibleName("Picture");
+  Image1->SetAccessibleName("Picture");
   Describe();
   // Every fault of the program stops a Draw or a press: the description then
   // says how far it got, before the box takes the reader's attention.
@@ -40,16 +42,14 @@ TDraw2D::TDraw2D() : TForm(kDesign), Image1(new platform::TImage(this)) {
     Picture = plane::Stop(Picture, pictureBefore_, text);
     Describe();
   });
-  show();
+  Show();
 }
 
 TDraw2D::~TDraw2D() { platform::SetFaultObserver({}); }
 
 void TDraw2D::Describe() {
-  Image1->setAccessibleDescription(QString::fromStdString(plane::DescribePicture(Picture)));
+  Image1->SetAccessibleDescription(plane::DescribePicture(Picture));
 }
-
-void TDraw2D::resizeEvent(QResizeEvent*) { Image1->setGeometry(rect()); }
 
 void TDraw2D::ClearPlane() {
   platform::TCanvas& canvas = Image1->Canvas();
@@ -57,14 +57,14 @@ void TDraw2D::ClearPlane() {
   canvas.Brush.Color = platform::clWhite;
   // The whole area, its last column and row included: the rectangle excludes
   // its right and bottom edges, so they are W and H, not W - 1 and H - 1.
-  canvas.Rectangle(0, 0, Image1->width(), Image1->height());
+  canvas.Rectangle(0, 0, Image1->Width(), Image1->Height());
   ClickCount = 0;
   Picture = {};
   Describe();
 }
 
 void TDraw2D::SetWindow(double x1, double x2, double y1, double y2) {
-  Mapping.SetWindow(x1, x2, y1, y2, Image1->width(), Image1->height());
+  Mapping.SetWindow(x1, x2, y1, y2, Image1->Width(), Image1->Height());
   Picture.XMin = x1;
   Picture.XMax = x2;
   Picture.YMin = y1;
@@ -141,7 +141,7 @@ void TDraw2D::SetPoint(void*, platform::TMouseButton Button, platform::TShiftSta
     pictureBefore_ = Picture;
     Picture = plane::PickOver(Picture);
     Control_Panel->ReadInputs();
-    if (Control_Panel->CheckBox1->isChecked()) DrawAxes(platform::clRed);
+    if (Control_Panel->CheckBox1->Checked()) DrawAxes(platform::clRed);
   }
   ++ClickCount;
   Picture.Press = ClickCount;

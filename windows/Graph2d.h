@@ -53,9 +53,6 @@ class TDraw2D : public platform::TForm {
   void SetPoint(void* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
                 int X, int Y);
 
- protected:
-  void resizeEvent(QResizeEvent*) override;
-
  private:
   // Stores the vertex picked at pixel (X, Y) and writes its two fields.
   void PlaceVertex(plane::Vertex V, int X, int Y);

@@ -1,18 +1,65 @@
 #include "platform/Application.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <cctype>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/DesktopScale.h"
+#include "platform/Dispatch.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Display.h"
 #include "platform/qt/XDesktop.h"
+#include "platform/qt/Widgets.h"
 
 namespace platform {
 
 TApplication* Application = nullptr;
 
+struct TApplication::Impl {
+  std::unique_ptr<QApplication> qt;
+};
+
 namespace {
+
+std::string Env(const char* name) { return qEnvironmentVariable(name).toStdString(); }
+
+[[noreturn]] void NoDesktop() {
+  const std::string line = qt::NoDesktopLine(Env("DISPLAY"), Env("WAYLAND_DISPLAY")) + "\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+  // Not exit(): this may run inside Qt's start, whose half-built statics must
+  // not be destroyed.
+  std::_Exit(1);
+}
+
+// Qt's messages while it connects to the display are held back: a fatal one
+// means that no platform could connect, which is told in one line instead of
+// Qt's abort; after a good start they are passed on unchanged.
+struct HeldMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+std::vector<HeldMessage> held;
+QtMessageHandler passOn = nullptr;
+
+void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) NoDesktop();
+  held.push_back({type, context.category ? context.category : "", text});
+}
+
+void PassOnHeld() {
+  qInstallMessageHandler(passOn);
+  for (const HeldMessage& m : held)
+    passOn(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.c_str()), m.text);
+  held.clear();
+}
 
 // Closing the main window ends the loop; any other window only hides, which
 // is what a top-level QWidget does on close already.
@@ -24,6 +71,18 @@ class MainCloseFilter : public QObject {
     return QObject::eventFilter(watched, event);
   }
 };
+
+// The box of a fault: a stop icon, one OK button, the other windows taking
+// no input while it shows, and the window that was active before it active
+// again after it.
+void QtErrorBox(const std::string& caption, const std::string& text) {
+  QPointer<QWidget> previous = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                  QString::fromStdString(text), QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (previous) previous->activateWindow();
+}
 
 }  // namespace
 
@@ -50,26 +109,37 @@ void PrepareQt() {
   QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
-std::string TApplication::TitleFromPath(const std::string& path) {
-  std::string name = path.substr(path.find_last_of('/') + 1);
-  name = name.substr(0, name.find('.'));
-  for (size_t i = 1; i < name.size(); ++i)
-    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-  return name;
+void StartQt() {
+  SetApplicationTitle(TitleFromPath(QCoreApplication::applicationFilePath().toStdString()));
+  InstallErrorBox(QtErrorBox);
 }
 
-TApplication::TApplication(int& argc, char** argv) {
+TApplication::TApplication(int& argc, char** argv) : impl_(new Impl) {
+  // A platform that the user has chosen is left to Qt, failures included.
+  const std::string userPlatform = Env("QT_QPA_PLATFORM");
+  const bool ownChoice = userPlatform.empty();
+  const qt::DisplayChoice display =
+      qt::ChooseDisplay(userPlatform, Env("DISPLAY"), Env("WAYLAND_DISPLAY"));
+  if (!display.Start) NoDesktop();
+  if (!display.Platform.empty()) qputenv("QT_QPA_PLATFORM", display.Platform.c_str());
+  if (ownChoice) passOn = qInstallMessageHandler(Hold);
   PrepareQt();
-  qt_ = std::make_unique<QApplication>(argc, argv);
+  impl_->qt = std::make_unique<QApplication>(argc, argv);
+  if (ownChoice) PassOnHeld();
   // The loop ends when the main window closes, not when the last one does.
   QApplication::setQuitOnLastWindowClosed(false);
-  title_ = TitleFromPath(QCoreApplication::applicationFilePath().toStdString());
+  StartQt();
+  title_ = ApplicationTitle();
   Application = this;
 }
 
 TApplication::~TApplication() {
   DestroyForms();
   Application = nullptr;
+}
+
+void TApplication::SetIcon(const char* const* xpm) {
+  QApplication::setWindowIcon(QIcon(QPixmap(xpm)));  // neither window has its own
 }
 
 void TApplication::DestroyForms() {
@@ -80,13 +150,14 @@ void TApplication::DestroyForms() {
   }
 }
 
-void TApplication::Adopt(QWidget* form) {
-  if (forms_.empty()) form->installEventFilter(new MainCloseFilter(form));
+void TApplication::Adopt(TForm* form) {
+  QtForm* window = WindowOf(*form);
+  if (forms_.empty()) window->installEventFilter(new MainCloseFilter(window));
   forms_.push_back(form);
 }
 
 void TApplication::Run() {
-  if (QWidget* main = MainForm()) main->show();
+  if (TForm* main = MainForm()) main->Show();
   QApplication::exec();
   Halt(0);
 }

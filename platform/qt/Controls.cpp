@@ -1,25 +1,97 @@
 #include "platform/Controls.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QVariant>
 #include <limits>
 
 #include "platform/Dispatch.h"
+#include "platform/Form.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Widgets.h"
 
 namespace platform {
+namespace {
 
-TButton::TButton(QWidget* parent, QRect geometry, const QString& caption)
+constexpr const char* kControlProperty = "trigonControl";
+
+// A new control's widget, made by `make` as a child of the form's window, at
+// its place.
+template <class Make>
+std::unique_ptr<TControl::Impl> Made(TForm* parent, TRect bounds, Make make) {
+  QWidget* widget = make(WindowOf(*parent));
+  widget->setGeometry(ToQt(bounds));
+  return std::unique_ptr<TControl::Impl>(new TControl::Impl{widget});
+}
+
+QString FirstLine(const QString& text) {
+  const std::u32string all = text.toStdU32String();
+  const std::u32string_view line = PastedLine(all);
+  return QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+}  // namespace
+
+TControl* ControlOf(const QWidget* widget) {
+  if (widget == nullptr) return nullptr;
+  return static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
+}
+
+// The control
+
+TControl::TControl(TForm* parent, std::unique_ptr<Impl> impl)
+    : parent_(parent), impl_(std::move(impl)) {
+  impl_->widget->setProperty(kControlProperty, QVariant::fromValue<void*>(this));
+  parent->Adopt(this);
+}
+
+TControl::~TControl() {
+  // The form's window deletes the widget; it no longer stands for anything.
+  impl_->widget->setProperty(kControlProperty, QVariant());
+}
+
+TRect TControl::Bounds() const {
+  const QRect g = WidgetOf(*this)->geometry();
+  return {g.x(), g.y(), g.width(), g.height()};
+}
+void TControl::SetBounds(TRect bounds) { WidgetOf(*this)->setGeometry(ToQt(bounds)); }
+int TControl::FontHeight() const { return WidgetOf(*this)->font().pixelSize(); }
+bool TControl::Focused() const { return WidgetOf(*this)->hasFocus(); }
+void TControl::SetFocus() { WidgetOf(*this)->setFocus(Qt::OtherFocusReason); }
+std::string TControl::AccessibleName() const {
+  return WidgetOf(*this)->accessibleName().toStdString();
+}
+void TControl::SetAccessibleName(std::string_view name) {
+  WidgetOf(*this)->setAccessibleName(ToQt(name));
+}
+
+void SetTabOrder(std::initializer_list<TControl*> controls) {
+  QWidget* previous = nullptr;
+  for (TControl* control : controls) {
+    QWidget* widget = WidgetOf(*control);
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+// The button
+
+QtButton::QtButton(TButton* owner, QWidget* parent, const QString& caption)
     : QPushButton(caption, parent) {
-  setGeometry(geometry);
   setAutoDefault(false);  // no default button: Return in an edit clicks nothing
-  connect(this, &QPushButton::clicked, this, [this] {
-    if (OnClick) Dispatch(OnClick);
+  connect(this, &QPushButton::clicked, this, [owner] {
+    if (owner->OnClick) Dispatch(owner->OnClick);
   });
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
+void QtButton::keyPressEvent(QKeyEvent* event) {
   // Qt's button takes only Space unless it is a dialog's default; Return and
   // Enter are the keys a keyboard user reaches for first.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -31,20 +103,108 @@ void TButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-TEdit::TEdit(QWidget* parent, QRect geometry, const QString& text) : QLineEdit(text, parent) {
-  setGeometry(geometry);
+TButton::TButton(TForm* parent, TRect bounds, std::string_view caption)
+    : TControl(parent, Made(parent, bounds, [&](QWidget* w) { return new QtButton(this, w, ToQt(caption)); })) {}
+
+std::string TButton::Caption() const { return WidgetOf<QPushButton>(*this)->text().toStdString(); }
+void TButton::Click() { WidgetOf<QPushButton>(*this)->click(); }
+
+// The edit
+
+QtEdit::QtEdit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {
   // An edit has no limit of its own: the toolkit's default cap of 32,767
   // characters would silently drop the rest of a long paste.
   setMaxLength(std::numeric_limits<int>::max());
 }
 
-TCheckBox::TCheckBox(QWidget* parent, QRect geometry, const QString& caption, bool checked)
-    : QCheckBox(caption, parent) {
-  setGeometry(geometry);
-  setChecked(checked);
+void QtEdit::InsertPasted(const QString& text) { insert(FirstLine(text)); }
+
+void QtEdit::PasteFrom(bool selection) {
+  if (isReadOnly()) return;
+  InsertPasted(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
+                                                            : QClipboard::Clipboard));
 }
 
-void TCheckBox::paintEvent(QPaintEvent*) {
+void QtEdit::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Paste) {
+    PasteFrom(false);
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void QtEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // X11's middle button pastes the selection, where there is one.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    PasteFrom(true);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() != QStringLiteral("edit-paste")) continue;
+    action->disconnect();
+    connect(action, &QAction::triggered, this, [this] { PasteFrom(false); });
+  }
+  menu->popup(event->globalPos());
+}
+
+void QtEdit::dropEvent(QDropEvent* event) {
+  const QMimeData* dropped = event->mimeData();
+  if (!dropped->hasText()) return QLineEdit::dropEvent(event);
+  QMimeData firstLine;
+  firstLine.setText(FirstLine(dropped->text()));
+  QDropEvent trimmed(event->position(), event->possibleActions(), &firstLine, event->buttons(),
+                     event->modifiers(), event->type());
+  trimmed.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&trimmed);
+  event->setDropAction(trimmed.dropAction());
+  event->setAccepted(trimmed.isAccepted());
+}
+
+TEdit::TEdit(TForm* parent, TRect bounds, std::string_view text)
+    : TControl(parent, Made(parent, bounds, [&](QWidget* w) { return new QtEdit(w, ToQt(text)); })) {}
+
+std::string TEdit::Text() const { return WidgetOf<QLineEdit>(*this)->text().toStdString(); }
+std::u32string TEdit::Characters() const {
+  return WidgetOf<QLineEdit>(*this)->text().toStdU32String();
+}
+void TEdit::SetText(std::string_view utf8) { WidgetOf<QLineEdit>(*this)->setText(ToQt(utf8)); }
+void TEdit::SetText(std::u32string_view text) {
+  WidgetOf<QLineEdit>(*this)->setText(
+      QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// Qt counts the caret in UTF-16 units: a character beyond the first plane
+// (an emoji, say) is two of them.
+size_t TEdit::CaretPosition() const {
+  const QLineEdit* edit = WidgetOf<QLineEdit>(*this);
+  return static_cast<size_t>(edit->text().left(edit->cursorPosition()).toStdU32String().size());
+}
+void TEdit::SetCaretPosition(size_t characters) {
+  QLineEdit* edit = WidgetOf<QLineEdit>(*this);
+  const std::u32string all = edit->text().toStdU32String();
+  const size_t before = std::min(characters, all.size());
+  edit->setCursorPosition(
+      static_cast<int>(QString::fromUcs4(all.data(), static_cast<qsizetype>(before)).size()));
+}
+std::string TEdit::SelectedText() const {
+  return WidgetOf<QLineEdit>(*this)->selectedText().toStdString();
+}
+void TEdit::PasteFromClipboard() { WidgetOf<QtEdit>(*this)->PasteFrom(false); }
+
+// The check box
+
+QtCheckBox::QtCheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {}
+
+void QtCheckBox::paintEvent(QPaintEvent*) {
   // The style's square is 14 x 14, one row more than the 13-pixel control, and
   // its label lies beyond the control's right edge: the square alone is
   // drawn, in the largest square area at the top-left, so that its frame shows
@@ -57,22 +217,29 @@ void TCheckBox::paintEvent(QPaintEvent*) {
   painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
 }
 
-bool TCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool QtCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
-TStaticText::TStaticText(QWidget* parent, QRect geometry, const QString& text, int fontHeight)
-    : QLabel(text, parent) {
-  setGeometry(geometry);
-  setFont(MsSansSerif(fontHeight));
-  setFocusPolicy(Qt::NoFocus);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+TCheckBox::TCheckBox(TForm* parent, TRect bounds, std::string_view caption, bool checked)
+    : TControl(parent, Made(parent, bounds, [&](QWidget* w) { return new QtCheckBox(w, ToQt(caption)); })) {
+  SetChecked(checked);
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> controls) {
-  QWidget* previous = nullptr;
-  for (QWidget* control : controls) {
-    if (previous) QWidget::setTabOrder(previous, control);
-    previous = control;
-  }
+std::string TCheckBox::Caption() const {
+  return WidgetOf<QCheckBox>(*this)->text().toStdString();
 }
+bool TCheckBox::Checked() const { return WidgetOf<QCheckBox>(*this)->isChecked(); }
+void TCheckBox::SetChecked(bool checked) { WidgetOf<QCheckBox>(*this)->setChecked(checked); }
+
+// The static text
+
+TStaticText::TStaticText(TForm* parent, TRect bounds, std::string_view text, int fontHeight)
+    : TControl(parent, Made(parent, bounds, [&](QWidget* w) { return new QLabel(ToQt(text), w); })) {
+  QLabel* label = WidgetOf<QLabel>(*this);
+  label->setFont(MsSansSerif(fontHeight));
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+std::string TStaticText::Caption() const { return WidgetOf<QLabel>(*this)->text().toStdString(); }
 
 }  // namespace platform

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace platform::qt {
 
 struct DisplayChoice {
   bool Start = true;     // false: no desktop to show the windows on
@@ -47,4 +47,4 @@ inline std::string NoDesktopLine(std::string_view display, std::string_view wayl
   return "trigon: needs a desktop session (" + why + "); to try it without one: xvfb-run trigon";
 }
 
-}  // namespace app
+}  // namespace platform::qt

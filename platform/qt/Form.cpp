@@ -1,23 +1,56 @@
 #include "platform/Form.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPalette>
 
+#include "platform/Controls.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Widgets.h"
 
 namespace platform {
 
-QColor TForm::BtnFace() { return QApplication::palette().color(QPalette::Button); }
-
-TForm::TForm(const FormDesign& design) : QWidget(nullptr) {
-  setWindowTitle(QString::fromStdString(design.Caption));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, design.Color);
-  setPalette(pal);
-  setAutoFillBackground(true);
-  setFont(MsSansSerif(design.FontHeight));
-  resize(design.ClientWidth, design.ClientHeight);
-  move(design.Left, design.Top);  // for a window, move() places the frame
+QColor ToQt(TColor color) {
+  if (color == clBtnFace) return QApplication::palette().color(QPalette::Button);
+  return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
+
+void QtForm::resizeEvent(QResizeEvent*) {
+  if (form_->OnResize) form_->OnResize();
+}
+
+TForm::TForm(const FormDesign& design)
+    : impl_(new Impl{new QtForm(this)}), color_(design.Color), fontHeight_(design.FontHeight) {
+  QtForm* w = impl_->window;
+  w->setWindowTitle(ToQt(design.Caption));
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, ToQt(design.Color));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+  w->setFont(MsSansSerif(design.FontHeight));
+  w->resize(design.ClientWidth, design.ClientHeight);
+  w->move(design.Left, design.Top);  // for a window, move() places the frame
+}
+
+TForm::~TForm() {
+  // The controls' objects first, while their widgets still exist; then the
+  // window, which deletes the widgets. A delete sends no close event.
+  OnResize = nullptr;
+  controls_.clear();
+  delete impl_->window;
+}
+
+std::string TForm::Caption() const { return WindowOf(*this)->windowTitle().toStdString(); }
+int TForm::ClientWidth() const { return WindowOf(*this)->width(); }
+int TForm::ClientHeight() const { return WindowOf(*this)->height(); }
+void TForm::SetClientSize(int width, int height) { WindowOf(*this)->resize(width, height); }
+void TForm::Show() { WindowOf(*this)->show(); }
+void TForm::Hide() { WindowOf(*this)->hide(); }
+bool TForm::Visible() const { return WindowOf(*this)->isVisible(); }
+void TForm::Close() { WindowOf(*this)->close(); }
+
+TControl* TForm::FocusedControl() const { return ControlOf(WindowOf(*this)->focusWidget()); }
+
+void TForm::Adopt(TControl* control) { controls_.emplace_back(control); }
 
 }  // namespace platform

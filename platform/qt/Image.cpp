@@ -7,65 +7,49 @@
 #include <QtMath>
 
 #include "platform/Dispatch.h"
+#include "platform/qt/Glyphs.h"
+#include "platform/qt/Widgets.h"
 
 namespace platform {
 namespace {
 
-QImage WhiteSurface(QSize size) {
-  if (size.isEmpty()) return QImage();
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
-}
-
 // Screen readers meet the control as an image (a plain widget would be a
 // mere filler); its name and description are the form's to give.
 QAccessibleInterface* ImageAccessible(const QString&, QObject* object) {
-  auto* image = dynamic_cast<TImage*>(object);
+  auto* image = dynamic_cast<QtImage*>(object);
   return image ? new QAccessibleWidget(image, QAccessible::Graphic) : nullptr;
 }
 
 }  // namespace
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {
+QImage ImageOf(const TSurface& surface) {
+  if (surface.Empty()) return QImage();
+  return QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
+                qsizetype(surface.Width()) * 4, QImage::Format_RGB32);
+}
+
+QtImage::QtImage(TImage* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
   static const bool installed = (QAccessible::installFactory(ImageAccessible), true);
   (void)installed;
   setCursor(Qt::CrossCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TCanvas& TImage::Canvas() {
-  if (!created_) {
-    surface_ = WhiteSurface(size());
-    created_ = true;
-  }
-  update();  // every drawing asks for the canvas, so the area repaints after it
-  return canvas_;
-}
+void QtImage::resizeEvent(QResizeEvent*) { owner_->SurfaceFollows(width(), height()); }
 
-void TImage::resizeEvent(QResizeEvent*) {
-  if (!created_ || surface_.size() == size()) return;
-  QImage grown = WhiteSurface(size());
-  if (!grown.isNull() && !surface_.isNull()) {
-    QPainter painter(&grown);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, surface_);
-  }
-  surface_ = std::move(grown);
-}
-
-void TImage::paintEvent(QPaintEvent*) {
+void QtImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);  // until the surface exists the area is white
-  if (!surface_.isNull()) painter.drawImage(0, 0, surface_);
+  const TSurface& surface = owner_->Surface();
+  if (!surface.Empty()) painter.drawImage(0, 0, ImageOf(surface));
 }
 
-void TImage::showEvent(QShowEvent*) {
+void QtImage::showEvent(QShowEvent*) {
   // The window exists once shown; installing again only moves the filter.
   if (QWindow* shown = window()->windowHandle()) shown->installEventFilter(this);
 }
 
-bool TImage::eventFilter(QObject* watched, QEvent* event) {
+bool QtImage::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
     windowPress_ = static_cast<QMouseEvent*>(event)->position();
@@ -74,10 +58,10 @@ bool TImage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) { Press(event, false); }
-void TImage::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true); }
+void QtImage::mousePressEvent(QMouseEvent* event) { Press(event, false); }
+void QtImage::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true); }
 
-void TImage::Press(QMouseEvent* event, bool isDouble) {
+void QtImage::Press(QMouseEvent* event, bool isDouble) {
   TMouseButton button;
   switch (event->button()) {
     case Qt::LeftButton: button = TMouseButton::mbLeft; break;
@@ -106,8 +90,29 @@ void TImage::Press(QMouseEvent* event, bool isDouble) {
     hasWindowPress_ = false;
   }
   const QPoint at(qFloor(position.x()), qFloor(position.y()));
-  if (OnMouseDown) Dispatch([&] { OnMouseDown(button, shift, at.x(), at.y()); });
+  if (owner_->OnMouseDown)
+    Dispatch([&] { owner_->OnMouseDown(button, shift, at.x(), at.y()); });
+}
+
+TImage::TImage(TForm* parent)
+    : TControl(parent, std::unique_ptr<Impl>(new Impl{new QtImage(this, WindowOf(*parent))})),
+      canvas_(&surface_, &QtGlyphs()) {}
+
+TCanvas& TImage::Canvas() {
+  if (!created_) {
+    surface_ = TSurface(Width(), Height());
+    created_ = true;
+  }
+  WidgetOf(*this)->update();  // every drawing asks for the canvas, so the area repaints after it
+  return canvas_;
+}
+
+void TImage::SurfaceFollows(int width, int height) {
+  if (created_) surface_.Resize(width, height);
+}
+
+void TImage::SetAccessibleDescription(std::string_view description) {
+  WidgetOf(*this)->setAccessibleDescription(ToQt(description));
 }
 
 }  // namespace platform
-

@@ -4,27 +4,20 @@
 #include <QGuiApplication>
 #include <QShortcut>
 
-namespace platform {
+#include "platform/qt/Widgets.h"
 
-QImage Picture(const TImage& image) {
-  if (image.HasSurface()) return image.Surface();
-  // The surface is made at the first drawing; until then the area is white.
-  // Copying does not make it, so that it still takes the area's size of that
-  // later moment.
-  if (image.size().isEmpty()) return QImage();
-  QImage white(image.size(), QImage::Format_RGB32);
-  white.fill(Qt::white);
-  return white;
-}
+namespace platform {
 
 void CopyOnCtrlC(TImage* image) {
   // Exactly Ctrl+C, not the toolkit's whole list of copy keys.
-  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), image->window());
+  QWidget* widget = WidgetOf(*image);
+  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), widget->window());
   shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, image, [image] {
-    const QImage picture = Picture(*image);
+  QObject::connect(shortcut, &QShortcut::activated, widget, [image] {
+    const TSurface picture = Picture(*image);
     // An area with no pixels has no picture; the clipboard keeps what it had.
-    if (!picture.isNull()) QGuiApplication::clipboard()->setImage(picture);
+    // The clipboard gets a copy of its own (PNG among the formats offered).
+    if (!picture.Empty()) QGuiApplication::clipboard()->setImage(ImageOf(picture).copy());
   });
 }
 

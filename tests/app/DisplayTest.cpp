@@ -17,7 +17,7 @@ struct ChoiceRow {
   const char* qtPlatform;
   const char* display;
   const char* wayland;
-  app::DisplayChoice expected;
+  platform::qt::DisplayChoice expected;
 };
 
 const ChoiceRow kChoiceRows[] = {
@@ -33,7 +33,7 @@ class ChooseDisplayTest : public testing::TestWithParam<ChoiceRow> {};
 
 TEST_P(ChooseDisplayTest, Row) {
   const ChoiceRow& row = GetParam();
-  EXPECT_EQ(app::ChooseDisplay(row.qtPlatform, row.display, row.wayland), row.expected);
+  EXPECT_EQ(platform::qt::ChooseDisplay(row.qtPlatform, row.display, row.wayland), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, ChooseDisplayTest, testing::ValuesIn(kChoiceRows),
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Environments, NoDesktopStartTest, testing::ValuesIn(kSt
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoDesktopLineTest, NamesWhatWasTried) {
-  EXPECT_EQ(app::NoDesktopLine("", "wayland-1"),
+  EXPECT_EQ(platform::qt::NoDesktopLine("", "wayland-1"),
             "trigon: needs a desktop session (cannot connect to display wayland-1); to try it "
             "without one: xvfb-run trigon");
 }
