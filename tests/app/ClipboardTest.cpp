@@ -181,6 +181,32 @@ TEST_F(Clipboard, LongTextPastedIntoAFieldIsReadWhole) {
   }
 }
 
+// A number copied from a spreadsheet cell arrives with a line break after it;
+// the field keeps the first line, so Draw reads 7 instead of refusing the
+// field. Rows: the line ends of the desktops, and a second line that is left.
+TEST_F(Clipboard, PastedTextKeepsItsFirstLine) {
+  struct Row {
+    const char* name;
+    QByteArray text;
+  } rows[] = {
+      {"LF", "7\n"},
+      {"CR LF", "7\r\n"},
+      {"a second line", "7\n8"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_EQ(ClickPanel(kClearButton), "");
+    ASSERT_TRUE(WaitForPlane({.pixels = {{"A's square, cleared", 198, 369, Colour::White}}}));
+    EndProcess(xclip_);
+    ASSERT_TRUE(OfferText(row.text));
+    ASSERT_EQ(ClickPanel(kFieldAx), "");
+    ASSERT_EQ(windows_.Keys(panel_, "ctrl+a"), "");
+    ASSERT_EQ(windows_.Keys(panel_, "ctrl+v"), "");
+    ASSERT_EQ(ClickPanel(kDrawButton), "");
+    ASSERT_TRUE(WaitForPlane(kAxIs7));
+  }
+}
+
 // Ctrl+C on the plane offers the picture as a PNG equal, pixel for pixel, to
 // the plane on the screen: white before anything is drawn, then Draw's
 // picture. Copying changes nothing on the screen.
