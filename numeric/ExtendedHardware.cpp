@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <fpu_control.h>
-
 namespace platform::hardware {
 namespace {
 
@@ -20,8 +18,9 @@ namespace {
 // type's without a sign, or a masked fault would become a trap, so the
 // operations that round refuse to run.
 void CheckControlWord() {
-  fpu_control_t word = 0;
-  _FPU_GETCW(word);
+  // Read with the instruction itself, the same with every C library.
+  uint16_t word = 0;
+  __asm__ __volatile__("fnstcw %0" : "=m"(word));
   if ((word & 0xf3f) == 0x33f) [[likely]] return;
   char message[160];
   std::snprintf(message, sizeof message,

@@ -1,0 +1,227 @@
+#include "platform/Controls.h"
+
+#include <algorithm>
+
+#include "platform/Form.h"
+#include "platform/win32/Win32.h"
+
+#include <commctrl.h>
+
+namespace platform {
+namespace win32 {
+namespace {
+
+constexpr const wchar_t* kControlProperty = L"TrigonControl";
+
+// A new control's window, a child of the form's window at its place, in the
+// form's font unless it has one of its own.
+std::unique_ptr<TControl::Impl> Made(TForm* parent, TRect bounds, const wchar_t* windowClass,
+                                     std::wstring_view text, DWORD style, DWORD exStyle = 0,
+                                     HFONT ownFont = nullptr) {
+  auto impl = std::make_unique<TControl::Impl>();
+  impl->id = parent->Native().nextId++;
+  impl->font = ownFont;
+  impl->window = CreateWindowExW(exStyle, windowClass, std::wstring(text).c_str(),
+                                 WS_CHILD | WS_VISIBLE | style, Scaled(bounds.Left),
+                                 Scaled(bounds.Top), Scaled(bounds.Width), Scaled(bounds.Height),
+                                 WindowOf(*parent), reinterpret_cast<HMENU>(INT_PTR(impl->id)),
+                                 Instance(), nullptr);
+  SendMessageW(impl->window, WM_SETFONT,
+               reinterpret_cast<WPARAM>(ownFont ? ownFont : parent->Native().font), FALSE);
+  return impl;
+}
+
+std::wstring TextOf(HWND window) {
+  const int n = GetWindowTextLengthW(window);
+  std::wstring text(size_t(n) + 1, L'\0');
+  const int got = GetWindowTextW(window, text.data(), n + 1);
+  text.resize(size_t(std::max(got, 0)));
+  return text;
+}
+
+// A paste into an edit takes the first line of the clipboard's text, in
+// place of the selection.
+void PasteFirstLine(HWND edit) {
+  if (!OpenClipboard(edit)) return;
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  const std::u32string all = Characters(text);
+  const std::wstring line = Wide(PastedLine(all));
+  SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                               DWORD_PTR) {
+  if (message == WM_PASTE) {
+    return Guarded([&]() -> LRESULT {
+      if ((GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) == 0) PasteFirstLine(window);
+      return 0;
+    });
+  }
+  return DefSubclassProc(window, message, w, l);
+}
+
+}  // namespace
+
+TControl* ControlOf(HWND window) {
+  return window ? static_cast<TControl*>(GetPropW(window, kControlProperty)) : nullptr;
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+// The control
+
+TControl::TControl(TForm* parent, std::unique_ptr<Impl> impl)
+    : parent_(parent), impl_(std::move(impl)) {
+  SetPropW(impl_->window, kControlProperty, this);
+  parent->Adopt(this);
+}
+
+TControl::~TControl() {
+  RemovePropW(impl_->window, kControlProperty);
+  delete static_cast<std::string*>(RemovePropW(impl_->window, L"TrigonName"));
+  DestroyWindow(impl_->window);
+  if (impl_->font) DeleteObject(impl_->font);
+}
+
+TRect TControl::Bounds() const {
+  RECT r;
+  GetWindowRect(WindowOf(*this), &r);
+  MapWindowPoints(nullptr, GetParent(WindowOf(*this)), reinterpret_cast<POINT*>(&r), 2);
+  const int k = Scale();
+  return {r.left / k, r.top / k, (r.right - r.left) / k, (r.bottom - r.top) / k};
+}
+
+void TControl::SetBounds(TRect b) {
+  MoveWindow(WindowOf(*this), Scaled(b.Left), Scaled(b.Top), Scaled(b.Width), Scaled(b.Height),
+             TRUE);
+}
+
+int TControl::FontHeight() const {
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(WindowOf(*this), WM_GETFONT, 0, 0));
+  LOGFONTW f{};
+  if (font == nullptr || GetObjectW(font, sizeof f, &f) == 0) return 0;
+  return (f.lfHeight < 0 ? -f.lfHeight : f.lfHeight) / Scale();
+}
+
+bool TControl::Focused() const { return GetFocus() == WindowOf(*this); }
+
+void TControl::SetFocus() {
+  // A form that is not active takes the focus when it next is.
+  RememberFocus(*Parent(), WindowOf(*this));
+  if (GetActiveWindow() == WindowOf(*Parent())) ::SetFocus(WindowOf(*this));
+}
+
+std::string TControl::AccessibleName() const {
+  const auto* name = static_cast<const std::string*>(GetPropW(WindowOf(*this), L"TrigonName"));
+  return name ? *name : std::string();
+}
+
+void TControl::SetAccessibleName(std::string_view name) {
+  // Kept beside the window; screen readers read the label beside the field
+  // on this desktop, and the name serves the messages.
+  auto* old = static_cast<std::string*>(GetPropW(WindowOf(*this), L"TrigonName"));
+  delete old;
+  SetPropW(WindowOf(*this), L"TrigonName", new std::string(name));
+}
+
+void SetTabOrder(std::initializer_list<TControl*> controls) {
+  // Tab walks the tab stops in the windows' order: each control goes after
+  // the one before it.
+  HWND previous = nullptr;
+  for (TControl* control : controls) {
+    HWND window = WindowOf(*control);
+    SetWindowPos(window, previous ? previous : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    previous = window;
+  }
+}
+
+// The button
+
+TButton::TButton(TForm* parent, TRect bounds, std::string_view caption)
+    : TControl(parent, Made(parent, bounds, L"BUTTON", Wide(caption), BS_PUSHBUTTON | WS_TABSTOP)) {}
+
+std::string TButton::Caption() const { return Utf8(TextOf(WindowOf(*this))); }
+void TButton::Click() { SendMessageW(WindowOf(*this), BM_CLICK, 0, 0); }
+
+// The edit
+
+TEdit::TEdit(TForm* parent, TRect bounds, std::string_view text)
+    : TControl(parent, Made(parent, bounds, L"EDIT", Wide(text), ES_AUTOHSCROLL | WS_TABSTOP,
+                            WS_EX_CLIENTEDGE)) {
+  // No limit of its own: the system's default of 32,767 characters would
+  // silently drop the rest of a long paste. 0 asks for the largest.
+  SendMessageW(WindowOf(*this), EM_SETLIMITTEXT, 0, 0);
+  SetWindowSubclass(WindowOf(*this), EditProcedure, 1, 0);
+}
+
+std::string TEdit::Text() const { return Utf8(TextOf(WindowOf(*this))); }
+std::u32string TEdit::Characters() const { return win32::Characters(TextOf(WindowOf(*this))); }
+void TEdit::SetText(std::string_view utf8) { SetWindowTextW(WindowOf(*this), Wide(utf8).c_str()); }
+void TEdit::SetText(std::u32string_view text) {
+  SetWindowTextW(WindowOf(*this), Wide(text).c_str());
+}
+
+// The edit counts its caret in UTF-16 units: a character beyond the first
+// plane (an emoji, say) is two of them.
+size_t TEdit::CaretPosition() const {
+  DWORD start = 0, end = 0;
+  SendMessageW(WindowOf(*this), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  const std::wstring text = TextOf(WindowOf(*this));
+  return win32::Characters(std::wstring_view(text).substr(0, std::min<size_t>(end, text.size())))
+      .size();
+}
+
+void TEdit::SetCaretPosition(size_t characters) {
+  const std::u32string all = win32::Characters(TextOf(WindowOf(*this)));
+  const size_t units = Wide(std::u32string_view(all).substr(0, std::min(characters, all.size()))).size();
+  SendMessageW(WindowOf(*this), EM_SETSEL, units, units);
+  SendMessageW(WindowOf(*this), EM_SCROLLCARET, 0, 0);
+}
+
+std::string TEdit::SelectedText() const {
+  DWORD start = 0, end = 0;
+  SendMessageW(WindowOf(*this), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  const std::wstring text = TextOf(WindowOf(*this));
+  if (start >= end || end > text.size()) return {};
+  return Utf8(std::wstring_view(text).substr(start, end - start));
+}
+
+void TEdit::PasteFromClipboard() { SendMessageW(WindowOf(*this), WM_PASTE, 0, 0); }
+
+// The check box
+
+TCheckBox::TCheckBox(TForm* parent, TRect bounds, std::string_view caption, bool checked)
+    : TControl(parent,
+               Made(parent, bounds, L"BUTTON", Wide(caption), BS_AUTOCHECKBOX | WS_TABSTOP)) {
+  SetChecked(checked);
+}
+
+std::string TCheckBox::Caption() const { return Utf8(TextOf(WindowOf(*this))); }
+bool TCheckBox::Checked() const {
+  return SendMessageW(WindowOf(*this), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+void TCheckBox::SetChecked(bool checked) {
+  SendMessageW(WindowOf(*this), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// The static text
+
+TStaticText::TStaticText(TForm* parent, TRect bounds, std::string_view text, int fontHeight)
+    : TControl(parent, Made(parent, bounds, L"STATIC", Wide(text), SS_LEFT, 0,
+                            MsSansSerif(fontHeight))) {}
+
+std::string TStaticText::Caption() const { return Utf8(TextOf(WindowOf(*this))); }
+
+}  // namespace platform

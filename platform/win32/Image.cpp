@@ -1,0 +1,116 @@
+#include "platform/Image.h"
+
+#include "platform/Dispatch.h"
+#include "platform/win32/Glyphs.h"
+#include "platform/win32/Win32.h"
+
+namespace platform {
+namespace win32 {
+namespace {
+
+TImage* ImageOf(HWND window) { return dynamic_cast<TImage*>(ControlOf(window)); }
+
+void Press(TImage& image, TMouseButton button, bool isDouble, WPARAM w, LPARAM l) {
+  TShiftState shift;
+  shift.Shift = (w & MK_SHIFT) != 0;
+  shift.Ctrl = (w & MK_CONTROL) != 0;
+  shift.Alt = GetKeyState(VK_MENU) < 0;
+  shift.Left = (w & MK_LBUTTON) != 0;
+  shift.Right = (w & MK_RBUTTON) != 0;
+  shift.Middle = (w & MK_MBUTTON) != 0;
+  shift.Double = isDouble;
+  // The design pixel under the pointer: a press anywhere in a k x k block
+  // gives that block's pixel.
+  const int k = Scale();
+  const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
+  const int px = x >= 0 ? x / k : -((-x + k - 1) / k), py = y >= 0 ? y / k : -((-y + k - 1) / k);
+  if (image.OnMouseDown) Dispatch([&] { image.OnMouseDown(button, shift, px, py); });
+}
+
+LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  TImage* image = ImageOf(window);
+  if (image == nullptr) return DefWindowProcW(window, message, w, l);
+  return Guarded([&]() -> LRESULT {
+    switch (message) {
+      case WM_ERASEBKGND:
+        return 1;  // the paint covers every pixel
+      case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        RECT r;
+        GetClientRect(window, &r);
+        PaintSurface(dc, image->Surface(), r.right, r.bottom);
+        EndPaint(window, &paint);
+        return 0;
+      }
+      case WM_SIZE:
+        image->SurfaceFollows(LOWORD(l) / Scale(), HIWORD(l) / Scale());
+        return 0;
+      case WM_LBUTTONDOWN: Press(*image, TMouseButton::mbLeft, false, w, l); return 0;
+      case WM_RBUTTONDOWN: Press(*image, TMouseButton::mbRight, false, w, l); return 0;
+      case WM_MBUTTONDOWN: Press(*image, TMouseButton::mbMiddle, false, w, l); return 0;
+      case WM_LBUTTONDBLCLK: Press(*image, TMouseButton::mbLeft, true, w, l); return 0;
+      case WM_RBUTTONDBLCLK: Press(*image, TMouseButton::mbRight, true, w, l); return 0;
+      case WM_MBUTTONDBLCLK: Press(*image, TMouseButton::mbMiddle, true, w, l); return 0;
+      default:
+        return DefWindowProcW(window, message, w, l);
+    }
+  });
+}
+
+}  // namespace
+
+const wchar_t* ImageClass() {
+  static const wchar_t* name = [] {
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    c.style = CS_DBLCLKS;
+    c.lpfnWndProc = ImageProcedure;
+    c.hInstance = Instance();
+    c.hCursor = LoadCursorW(nullptr, IDC_CROSS);
+    c.lpszClassName = L"TrigonImage";
+    RegisterClassExW(&c);
+    return L"TrigonImage";
+  }();
+  return name;
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+namespace {
+
+std::unique_ptr<TControl::Impl> ImageWindow(TForm* parent) {
+  auto impl = std::make_unique<TControl::Impl>();
+  impl->id = parent->Native().nextId++;
+  impl->window = CreateWindowExW(0, ImageClass(), L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                                 WindowOf(*parent), reinterpret_cast<HMENU>(INT_PTR(impl->id)),
+                                 Instance(), nullptr);
+  return impl;
+}
+
+}  // namespace
+
+TImage::TImage(TForm* parent) : TControl(parent, ImageWindow(parent)), canvas_(&surface_, &GdiGlyphs()) {}
+
+TCanvas& TImage::Canvas() {
+  if (!created_) {
+    surface_ = TSurface(Width(), Height());
+    created_ = true;
+  }
+  InvalidateRect(WindowOf(*this), nullptr, FALSE);  // every drawing asks for the canvas
+  return canvas_;
+}
+
+void TImage::SurfaceFollows(int width, int height) {
+  if (created_) surface_.Resize(width, height);
+}
+
+void TImage::SetAccessibleDescription(std::string_view description) {
+  // Kept as the window's text, where the desktop's accessibility reads a
+  // custom control's name from.
+  SetWindowTextW(WindowOf(*this), Wide(description).c_str());
+}
+
+}  // namespace platform
