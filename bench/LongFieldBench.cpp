@@ -2,12 +2,12 @@
 // grow in proportion to its length, never as its square. Zeros then 7 is the
 // text that was once cut at 32,767 characters; a comma at the end makes it
 // malformed, and its message quotes an excerpt. Putting the text into the edit
-// and showing it is the toolkit's share, measured beside ours.
+// and showing it is the platform's share, measured beside ours.
 #include <benchmark/benchmark.h>
 
-#include <QString>
 #include <string>
 
+#include "platform/Driver.h"
 #include "windows/ControlPanel.h"
 #include "numeric/FieldMessage.h"
 #include "numeric/FieldText.h"
@@ -17,7 +17,6 @@ namespace {
 std::u32string ZerosThen(int64_t length, char32_t last) {
   return std::u32string(static_cast<size_t>(length) - 1, U'0') + last;
 }
-QString ZerosThen7(int64_t length) { return QString(static_cast<qsizetype>(length) - 1, '0') + "7"; }
 
 void ConvertLongField(benchmark::State& state) {
   const std::u32string text = ZerosThen(state.range(0), U'7');
@@ -36,9 +35,9 @@ BENCHMARK(LongFieldMessage)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 // The whole road of one field: Draw reads all ten fields, one of them long,
 // and draws the triangle.
 void DrawWithLongField(benchmark::State& state) {
-  Control_Panel->EditA1->setText(ZerosThen7(state.range(0)));
+  Control_Panel->EditA1->SetText(ZerosThen(state.range(0), U'7'));
   for (auto _ : state) Control_Panel->Triangle(nullptr);
-  Control_Panel->EditA1->setText("-20");
+  Control_Panel->EditA1->SetText("-20");
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(DrawWithLongField)->RangeMultiplier(10)->Range(10'000, 1'000'000)
@@ -46,27 +45,29 @@ BENCHMARK(DrawWithLongField)->RangeMultiplier(10)->Range(10'000, 1'000'000)
 
 // A long text put into the edit (as a paste does) and the edit painted.
 void ShowLongField(benchmark::State& state) {
-  const QString text = ZerosThen7(state.range(0));
+  const std::u32string text = ZerosThen(state.range(0), U'7');
   for (auto _ : state) {
-    Control_Panel->EditA1->setText(text);
-    benchmark::DoNotOptimize(Control_Panel->EditA1->grab());
+    Control_Panel->EditA1->SetText(text);
+    platform::driver::Paint(*Control_Panel->EditA1);
     state.PauseTiming();
-    Control_Panel->EditA1->setText("-20");
+    Control_Panel->EditA1->SetText("-20");
     state.ResumeTiming();
   }
 }
 BENCHMARK(ShowLongField)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond);
 
-// One character typed at the end of a long text (inserted at the caret, as a
-// key does), and the edit painted.
+// One character typed at the end of a long text, a key press and release
+// through the edit's own key handling, which inserts it at the caret, and the
+// edit painted.
 void TypeIntoLongField(benchmark::State& state) {
-  Control_Panel->EditA1->setText(ZerosThen7(state.range(0)));
-  Control_Panel->EditA1->end(false);
+  const std::u32string text = ZerosThen(state.range(0), U'7');
+  Control_Panel->EditA1->SetText(text);
+  Control_Panel->EditA1->SetCaretPosition(text.size());
   for (auto _ : state) {
-    Control_Panel->EditA1->insert("0");
-    benchmark::DoNotOptimize(Control_Panel->EditA1->grab());
+    platform::driver::Type(*Control_Panel->EditA1, U"0");
+    platform::driver::Paint(*Control_Panel->EditA1);
   }
-  Control_Panel->EditA1->setText("-20");
+  Control_Panel->EditA1->SetText("-20");
 }
 BENCHMARK(TypeIntoLongField)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond);
 

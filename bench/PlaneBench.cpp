@@ -3,9 +3,9 @@
 // and clearing, beside a plain white fill of the surface as the floor.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "bench/Windows.h"
@@ -69,29 +69,38 @@ void ClearPlane(benchmark::State& state) {
 }
 BENCHMARK(ClearPlane)->Unit(benchmark::kMicrosecond);
 
-// The floor for clearing: the same number of pixels written white, in the
-// surface's own format, by the image's own fill.
+// A buffer of as many pixels as the plane's surface, 32 bits each as the
+// surface holds them, for the floor of clearing. The surface exists from the
+// first canvas request on, at the drawing area's size.
+std::vector<uint32_t> SurfaceSizedBuffer() {
+  Draw2D->Image1->Canvas();
+  const platform::TSurface& surface = Draw2D->Image1->Surface();
+  return std::vector<uint32_t>(size_t(surface.Width()) * size_t(surface.Height()));
+}
+
+// The floor for clearing: the same number of pixels written white (the
+// opaque white 0xFFFFFFFF of the surface) by a plain fill of a buffer.
 void WhiteFill(benchmark::State& state) {
-  QImage image(Draw2D->Image1->Surface().size(), Draw2D->Image1->Surface().format());
+  std::vector<uint32_t> buffer = SurfaceSizedBuffer();
   for (auto _ : state) {
-    image.fill(0xFFFFFFFFu);
+    std::fill(buffer.begin(), buffer.end(), 0xFFFFFFFFu);
     benchmark::ClobberMemory();
   }
 }
 BENCHMARK(WhiteFill)->Unit(benchmark::kMicrosecond);
 
-// ClearPlane against the fill, in pairs: each iteration times one fill and
+// ClearPlane against the plain fill, in pairs: each iteration times one fill and
 // then one ClearPlane, back to back, so that both meet the same load on the
 // machine, and reports the median of the pairs' ratios as "ratio". Two
 // separate benchmarks run seconds apart, and a busy second core can slow one
 // of them alone.
 void ClearPlaneOverFill(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  QImage image(Draw2D->Image1->Surface().size(), Draw2D->Image1->Surface().format());
+  std::vector<uint32_t> buffer = SurfaceSizedBuffer();
   std::vector<double> ratios;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    image.fill(0xFFFFFFFFu);
+    std::fill(buffer.begin(), buffer.end(), 0xFFFFFFFFu);
     benchmark::ClobberMemory();
     const Clock::time_point filled = Clock::now();
     Draw2D->ClearPlane();

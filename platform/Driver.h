@@ -48,6 +48,9 @@ void DoubleClick(TImage& image, int x, int y, TMouseButton button = TMouseButton
 // interface.
 void SetTextAccessibly(TEdit& edit, std::u32string_view text);
 
+// Paints the control now, as the desktop's next repaint would.
+void Paint(TControl& control);
+
 // Makes the form the active window; false when the desktop would not.
 bool Activate(TForm& form);
 // The control with the keyboard focus in the active window, if ours.

@@ -148,9 +148,15 @@ void QtEdit::mouseReleaseEvent(QMouseEvent* event) {
 void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu's Paste is the action connected to the edit's paste(): by name
+  // on Qt 6.4, by address later, where the actions also carry a name.
   for (QAction* action : menu->actions()) {
-    if (action->objectName() != QStringLiteral("edit-paste")) continue;
-    action->disconnect();
+    const bool paste =
+        QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+        QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+        action->objectName() == QStringLiteral("edit-paste");
+    if (!paste) continue;
+    action->disconnect(this);
     connect(action, &QAction::triggered, this, [this] { PasteFrom(false); });
   }
   menu->popup(event->globalPos());

@@ -147,6 +147,10 @@ void SetTextAccessibly(TEdit& edit, std::u32string_view text) {
   SendMessageW(WindowOf(edit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
+void Paint(TControl& control) {
+  RedrawWindow(WindowOf(control), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
 bool Activate(TForm& form) {
   HWND window = WindowOf(form);
   SetForegroundWindow(window);

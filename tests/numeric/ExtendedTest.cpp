@@ -142,29 +142,29 @@ TEST(Extended, FromBitsRefusesNonCanonicalLayouts) {
 }  // namespace
 
 #if !TRIGON_PORTABLE_EXTENDED
-#include <fpu_control.h>
-
 #include <cfenv>
+#include <cstdint>
 
 namespace {
 
-// Sets the x87 control word for one test and puts the process default back.
-// The sticky flags of earlier tests are cleared first: unmasking a fault
-// whose flag is set would trap at once.
+// Sets the x87 control word for one test and puts the process default back,
+// with the instructions themselves, the same with every C library. The
+// sticky flags of earlier tests are cleared first: unmasking a fault whose
+// flag is set would trap at once.
 class ControlWord {
  public:
-  explicit ControlWord(fpu_control_t word) {
-    _FPU_GETCW(saved_);
+  explicit ControlWord(uint16_t word) {
+    __asm__ __volatile__("fnstcw %0" : "=m"(saved_));
     std::feclearexcept(FE_ALL_EXCEPT);
-    _FPU_SETCW(word);
+    __asm__ __volatile__("fnclex; fldcw %0" : : "m"(word));
   }
   ~ControlWord() {
     std::feclearexcept(FE_ALL_EXCEPT);
-    _FPU_SETCW(saved_);
+    __asm__ __volatile__("fnclex; fldcw %0" : : "m"(saved_));
   }
 
  private:
-  fpu_control_t saved_ = 0;
+  uint16_t saved_ = 0;
 };
 
 // 1 + 2^-63 needs 64 bits: at 53-bit precision it would silently come out as
@@ -172,7 +172,7 @@ class ControlWord {
 // operation that rounds refuses instead.
 TEST(ExtendedHardware, RefusesAControlWordThatChangesResults) {
   const Extended onePlus = Extended::FromBits(0x3fc0, 1ull << 63);  // 2^-63
-  for (const fpu_control_t word : {0x027f, 0x007f, 0x0b7f, 0x0f7f, 0x047f, 0x037e, 0x035f}) {
+  for (const uint16_t word : {0x027f, 0x007f, 0x0b7f, 0x0f7f, 0x047f, 0x037e, 0x035f}) {
     ControlWord changed(word);
     EXPECT_THROW(Add(1, onePlus), std::logic_error) << std::hex << word;
     EXPECT_THROW(Sub(1, onePlus), std::logic_error) << std::hex << word;

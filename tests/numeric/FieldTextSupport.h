@@ -22,11 +22,17 @@ namespace fieldtest {
 
 inline std::u32string U32(std::string_view ascii) { return std::u32string(ascii.begin(), ascii.end()); }
 
+#ifdef _WIN32
+// The C library's own strtod, correctly rounded (mingw-w64's), in the "C"
+// locale that a program starts in and that these tests never change.
+inline double StrToD(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+#else
 inline locale_t CLocale() {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   return c;
 }
 inline double StrToD(const std::string& s) { return strtod_l(s.c_str(), nullptr, CLocale()); }
+#endif
 
 // Whether digits x 10^n reaches the extended format's overflow threshold,
 // (2^64 - 1/2) x 2^16320 (the largest value plus half its last unit; the tie

@@ -12,6 +12,7 @@
 namespace {
 
 using platform::TCanvas;
+using platform::TSurface;
 using testsurface::Picture;
 using testsurface::PictureOf;
 
@@ -29,8 +30,8 @@ class LineRule : public testing::TestWithParam<LineRow> {};
 
 TEST_P(LineRule, PaintsExactlyTheseBlackPixels) {
   const LineRow& row = GetParam();
-  QImage surface = testsurface::White(8, 6);
-  TCanvas canvas(&surface);
+  TSurface surface = testsurface::White(8, 6);
+  TCanvas canvas(&surface, nullptr);
   canvas.Pen.Width = row.penWidth;
   canvas.MoveTo(row.x0, row.y0);
   canvas.LineTo(row.x1, row.y1);
@@ -159,11 +160,12 @@ INSTANTIATE_TEST_SUITE_P(PenWidth, LineRule, testing::Values(
 // Checked for every pair of ends in a grid reaching past the surface.
 TEST(LineRule, LineAndReverseCoverTheSamePixels) {
   auto paint = [](int x0, int y0, int x1, int y1) {
-    QImage surface = testsurface::White(8, 6);
-    TCanvas canvas(&surface);
+    TSurface surface = testsurface::White(8, 6);
+    TCanvas canvas(&surface, nullptr);
     canvas.MoveTo(x0, y0);
     canvas.LineTo(x1, y1);
-    if (surface.valid(x1, y1)) surface.setPixel(x1, y1, qRgb(0, 0, 0));
+    if (x1 >= 0 && x1 < surface.Width() && y1 >= 0 && y1 < surface.Height())
+      surface.SetPixel(x1, y1, 0x000000);
     return PictureOf(surface);
   };
   for (int x0 = -2; x0 < 10; ++x0)

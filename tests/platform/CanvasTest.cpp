@@ -1,6 +1,6 @@
 // TCanvas apart from its line rule: Rectangle's fill and outline, the colour
-// byte order, the trace of calls, and surfaces that are null, replaced between
-// calls or in another pixel format.
+// byte order and the opaque pixel values, the trace of calls, and surfaces
+// that are null, empty, or replaced or resized between calls.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +14,7 @@ namespace {
 
 using platform::CanvasCall;
 using platform::TCanvas;
+using platform::TSurface;
 using testsurface::Picture;
 using testsurface::PictureOf;
 
@@ -31,8 +32,8 @@ class RectangleRule : public testing::TestWithParam<RectangleRow> {};
 // Blue pen, red brush: the outline shows as 'b', the fill as 'r'.
 TEST_P(RectangleRule, FillsWithBrushAndOutlinesWithPen) {
   const RectangleRow& row = GetParam();
-  QImage surface = testsurface::White(8, 6);
-  TCanvas canvas(&surface);
+  TSurface surface = testsurface::White(8, 6);
+  TCanvas canvas(&surface, nullptr);
   canvas.Pen.Color = platform::clBlue;
   canvas.Pen.Width = row.penWidth;
   canvas.Brush.Color = platform::clRed;
@@ -79,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Clipping, RectangleRule, testing::Values(
 // clang-format on
 
 TEST(CanvasColour, PenColourReachesThePixelsInRgbOrder) {
-  QImage surface = testsurface::White(8, 6);
-  TCanvas canvas(&surface);
+  TSurface surface = testsurface::White(8, 6);
+  TCanvas canvas(&surface, nullptr);
   canvas.Pen.Color = platform::clRed;
   canvas.MoveTo(0, 1);
   canvas.LineTo(4, 1);
@@ -92,14 +93,50 @@ TEST(CanvasColour, PenColourReachesThePixelsInRgbOrder) {
             (Picture{"........", "rrrr....", "........", "bbbb....", "bbbb....", "........"}));
 }
 
+// Every pixel that the canvas paints is a whole value 0xFFRRGGBB, opaque, red
+// in bits 16 to 23, whatever path paints it: a thin line, a wide pen's
+// squares, a rectangle's fill and outline; Pixel reads it without the opaque
+// byte. A colour with every channel different shows the byte order.
+TEST(CanvasColour, PaintsOpaquePixelValues) {
+  constexpr platform::TColor kColour = 0x563412;  // $00BBGGRR: red 12, green 34, blue 56
+  TSurface surface = testsurface::Filled(8, 6, 0x000000);
+  TCanvas canvas(&surface, nullptr);
+  canvas.Pen.Color = kColour;
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(8, 0);  // row 0, thin
+  canvas.Pen.Width = 3;
+  canvas.MoveTo(1, 2);
+  canvas.LineTo(2, 2);  // one square, columns 0 to 2, rows 1 to 3
+  canvas.Pen.Width = 1;
+  canvas.Brush.Color = platform::clRed;
+  canvas.Rectangle(4, 2, 8, 6);  // outline kColour, fill red
+  const uint32_t pen = 0xFF123456u, red = 0xFFFF0000u, black = 0xFF000000u;
+  const std::vector<std::vector<uint32_t>> expected = {
+      {pen, pen, pen, pen, pen, pen, pen, pen},
+      {pen, pen, pen, black, black, black, black, black},
+      {pen, pen, pen, black, pen, pen, pen, pen},
+      {pen, pen, pen, black, pen, red, red, pen},
+      {black, black, black, black, pen, red, red, pen},
+      {black, black, black, black, pen, pen, pen, pen},
+  };
+  for (int y = 0; y < 6; ++y) {
+    const std::vector<uint32_t> row(surface.Row(y), surface.Row(y) + 8);
+    EXPECT_EQ(row, expected[size_t(y)]) << "row " << y;
+  }
+  EXPECT_EQ(surface.Pixel(0, 0), 0x123456u);
+  EXPECT_EQ(surface.Pixel(5, 3), 0xFF0000u);
+  EXPECT_EQ(platform::PixelOf(kColour), pen);
+  EXPECT_EQ(platform::PixelOf(platform::clBlue), 0xFF0000FFu);
+}
+
 // The calls a scale makes are recorded in order, with or without a surface;
 // a rectangle is not recorded.
 TEST(CanvasTrace, RecordsMovesLinesAndTextsInOrder) {
-  QImage real = testsurface::White(8, 6);
-  for (QImage* surface : {&real, static_cast<QImage*>(nullptr)}) {
+  TSurface real = testsurface::White(8, 6);
+  for (TSurface* surface : {&real, static_cast<TSurface*>(nullptr)}) {
     SCOPED_TRACE(surface ? "surface" : "no surface");
     std::vector<CanvasCall> calls;
-    TCanvas canvas(surface);
+    TCanvas canvas(surface, nullptr);
     canvas.Trace = &calls;
     canvas.MoveTo(1, 2);
     canvas.LineTo(3, 4);
@@ -115,10 +152,11 @@ TEST(CanvasTrace, RecordsMovesLinesAndTextsInOrder) {
 
 // Without pixels nothing is painted, but the pen still moves.
 TEST(CanvasSurface, NullOrEmptySurfaceOnlyMovesThePen) {
-  QImage null;
-  QImage noRows(5, 0, QImage::Format_RGB32);
-  for (QImage* surface : {static_cast<QImage*>(nullptr), &null, &noRows}) {
-    TCanvas canvas(surface);
+  TSurface none;
+  TSurface noRows(5, 0);
+  TSurface noColumns(0, 5);
+  for (TSurface* surface : {static_cast<TSurface*>(nullptr), &none, &noRows, &noColumns}) {
+    TCanvas canvas(surface, nullptr);
     canvas.MoveTo(1, 1);
     canvas.LineTo(6, 3);
     canvas.Rectangle(0, 0, 4, 4);
@@ -126,16 +164,17 @@ TEST(CanvasSurface, NullOrEmptySurfaceOnlyMovesThePen) {
     EXPECT_EQ(canvas.PenX(), 6);
     EXPECT_EQ(canvas.PenY(), 3);
     if (surface) {
-      EXPECT_TRUE(surface->isNull());
+      EXPECT_TRUE(surface->Empty());
+      EXPECT_EQ(PictureOf(*surface), Picture{});
     }
   }
 }
 
-// The owner may replace the image behind the pointer: each call uses the
-// size and pixels the image has now.
-TEST(CanvasSurface, FollowsTheImageReplacedBetweenCalls) {
-  QImage surface = testsurface::White(8, 6);
-  TCanvas canvas(&surface);
+// The owner may replace the surface behind the pointer: each call uses the
+// size and pixels the surface has now.
+TEST(CanvasSurface, FollowsTheSurfaceReplacedBetweenCalls) {
+  TSurface surface = testsurface::White(8, 6);
+  TCanvas canvas(&surface, nullptr);
   surface = testsurface::White(4, 3);
   canvas.MoveTo(-2, 1);
   canvas.LineTo(8, 1);
@@ -147,32 +186,31 @@ TEST(CanvasSurface, FollowsTheImageReplacedBetweenCalls) {
   EXPECT_EQ(PictureOf(surface), (Picture{".#rrrrrrrr", ".#rrrrrrrr"}));
 }
 
-struct FormatRow {
-  const char* name;
-  QImage::Format format;
-};
+// ... or resize it, as the image control does when the control's size
+// changes: the pixels keep their places and the canvas paints the new size.
+TEST(CanvasSurface, FollowsTheSurfaceResizedBetweenCalls) {
+  TSurface surface = testsurface::White(4, 3);
+  TCanvas canvas(&surface, nullptr);
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(9, 0);
+  EXPECT_EQ(PictureOf(surface), (Picture{"####", "....", "...."}));
 
-class CanvasFormat : public testing::TestWithParam<FormatRow> {};
-
-// The surface is RGB32 in the program; other formats paint the same pixels,
-// through a slower path.
-TEST_P(CanvasFormat, PaintsTheSamePixels) {
-  QImage surface = testsurface::Filled(8, 6, qRgb(255, 255, 255), GetParam().format);
-  TCanvas canvas(&surface);
-  canvas.Brush.Color = platform::clRed;
-  canvas.Rectangle(4, 0, 8, 3);
+  surface.Resize(6, 4);
   canvas.Pen.Color = platform::clBlue;
-  canvas.MoveTo(0, 4);
-  canvas.LineTo(7, 5);
-  EXPECT_EQ(PictureOf(surface),
-            (Picture{"....####", "....#rr#", "....####", "........", "bbbb....", "....bbb."}));
-}
+  canvas.MoveTo(5, 0);
+  canvas.LineTo(5, 9);
+  EXPECT_EQ(PictureOf(surface), (Picture{"####.b", ".....b", ".....b", ".....b"}));
 
-INSTANTIATE_TEST_SUITE_P(Formats, CanvasFormat,
-                         testing::Values(FormatRow{"RGB32", QImage::Format_RGB32},
-                                         FormatRow{"ARGB32", QImage::Format_ARGB32},
-                                         FormatRow{"RGB888", QImage::Format_RGB888},
-                                         FormatRow{"RGB16", QImage::Format_RGB16}),
-                         testsurface::RowName());
+  surface.Resize(3, 2);
+  canvas.Pen.Color = platform::clRed;
+  canvas.MoveTo(0, 1);
+  canvas.LineTo(9, 1);
+  EXPECT_EQ(PictureOf(surface), (Picture{"###", "rrr"}));
+
+  surface.Resize(0, 2);
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(9, 9);
+  EXPECT_TRUE(surface.Empty());
+}
 
 }  // namespace

@@ -1,21 +1,40 @@
-// The fault dispatch: what is caught, the box's text and caption, and the
-// real box shown and closed.
+// The fault dispatch as every desktop shares it: what is caught, the box's
+// text and caption, the recorder that tests put in the box's place, the
+// implementation's box used when there is no recorder, the fault observer,
+// and the title rule. The real box on a desktop is tested with its
+// implementation.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDeadlineTimer>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "platform/Application.h"
-#include "platform/Dispatch.h"
 #include "numeric/Exception.h"
+#include "platform/Dispatch.h"
 
 namespace {
 
-TEST(Dispatch, BoxText) {
+using Shown = std::vector<std::pair<std::string, std::string>>;
+
+// Each test starts and ends with no recorder, no box, no observer, and this
+// program's own title, as the implementation would set it from its name.
+class Dispatch : public testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    platform::SetErrorBoxHook({});
+    platform::InstallErrorBox({});
+    platform::SetFaultObserver({});
+    platform::SetApplicationTitle(platform::TitleFromPath("/build/tests/platform/test_platform"));
+  }
+  static platform::ErrorBoxHook Recorder(Shown& shown) {
+    return [&shown](const std::string& c, const std::string& t) { shown.emplace_back(c, t); };
+  }
+};
+
+TEST_F(Dispatch, BoxText) {
   const std::pair<std::string, std::string> rows[] = {
       {"Floating point overflow", "Floating point overflow."},
       {"Invalid floating point operation", "Invalid floating point operation."},
@@ -23,80 +42,128 @@ TEST(Dispatch, BoxText) {
       {"ends in a dash -", "ends in a dash -"},  // '-' comes before '.'
       {"ends in a slash /", "ends in a slash /."},  // '/' comes after '.'
       {"ends in a digit 0", "ends in a digit 0."},
+      {"ends in a comma ,", "ends in a comma ,"},  // ',' comes before '.'
+      {"ends in a blank ", "ends in a blank "},
+      {"ends in a question?", "ends in a question?."},  // '?' comes after '.'
+      {"ends in a letter \xC3\xA9", "ends in a letter \xC3\xA9."},  // UTF-8 bytes come after '.'
+      {".", "."},
       {"", ""},
   };
   for (const auto& [message, text] : rows) EXPECT_EQ(platform::ErrorBoxText(message), text);
 }
 
-TEST(Dispatch, ReportsFaultsAndGoesOn) {
-  std::vector<std::pair<std::string, std::string>> shown;
-  platform::SetErrorBoxHook([&](const std::string& c, const std::string& t) { shown.emplace_back(c, t); });
+TEST_F(Dispatch, ReportsFaultsAndGoesOn) {
+  Shown shown;
+  platform::SetErrorBoxHook(Recorder(shown));
   bool after = false;
   platform::Dispatch([&] {
     throw platform::EZeroDivide();
     after = true;
   });
-  platform::Dispatch([] {});
-  platform::SetErrorBoxHook({});
+  bool ran = false;
+  platform::Dispatch([&] { ran = true; });
   EXPECT_FALSE(after);
+  EXPECT_TRUE(ran);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].second, "Floating point division by zero.");
-  EXPECT_EQ(shown[0].first, "test_platform");  // the name of this test program
-  // Anything that is not one of the program's faults is not the dispatch's business.
+  EXPECT_EQ(shown[0].first, "test_platform");  // the application's title
+}
+
+// Every one of the program's faults is caught and reported with its message;
+// anything else is not the dispatch's business and passes through unreported.
+TEST_F(Dispatch, CatchesTheProgramsFaultsOnly) {
+  Shown shown;
+  platform::SetErrorBoxHook(Recorder(shown));
+  EXPECT_NO_THROW(platform::Dispatch([] { throw platform::EOverflow(); }));
+  EXPECT_NO_THROW(platform::Dispatch([] { throw platform::EInvalidOp(); }));
+  EXPECT_NO_THROW(platform::Dispatch([] { throw platform::EMathError("Math"); }));
+  EXPECT_NO_THROW(
+      platform::Dispatch([] { throw platform::Exception(R"(The field "A x" is empty.)"); }));
+  EXPECT_EQ(shown, (Shown{{"test_platform", "Floating point overflow."},
+                          {"test_platform", "Invalid floating point operation."},
+                          {"test_platform", "Math."},
+                          {"test_platform", R"(The field "A x" is empty.)"}}));
+  shown.clear();
   EXPECT_THROW(platform::Dispatch([] { throw std::logic_error("bug"); }), std::logic_error);
+  EXPECT_THROW(platform::Dispatch([] { throw std::runtime_error("not ours"); }),
+               std::runtime_error);
+  EXPECT_THROW(platform::Dispatch([] { throw std::bad_alloc(); }), std::bad_alloc);
+  EXPECT_THROW(platform::Dispatch([] { throw 7; }), int);
+  EXPECT_TRUE(shown.empty());
 }
 
-TEST(Dispatch, TitleIsTheExecutablesNameInLowerCase) {
-  EXPECT_EQ(platform::TApplication::TitleFromPath("/usr/bin/trigon"), "trigon");
-  EXPECT_EQ(platform::TApplication::TitleFromPath("/opt/TriGon.Release.bin"), "Trigon");
-  EXPECT_EQ(platform::TApplication::TitleFromPath("TRIGON"), "Trigon");
+TEST_F(Dispatch, ShowErrorBoxGivesTheTitleAndTheBoxText) {
+  Shown shown;
+  platform::SetErrorBoxHook(Recorder(shown));
+  platform::SetApplicationTitle("Trigon");
+  platform::ShowErrorBox("Floating point overflow");
+  platform::ShowErrorBox(R"(The field "x1" is empty.)");
+  EXPECT_EQ(platform::ApplicationTitle(), "Trigon");
+  EXPECT_EQ(shown, (Shown{{"Trigon", "Floating point overflow."},
+                          {"Trigon", R"(The field "x1" is empty.)"}}));
 }
 
-TEST(Dispatch, RealBoxShowsAndCloses) {
-  QWidget owner;
-  owner.show();
-  QApplication::setActiveWindow(&owner);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
-  QString caption, text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  int buttons = 0;
-  bool found = false, applicationModal = false;  // the other windows take no input
-  // Polls for the box from inside its loop and closes it with its button. A
-  // failure must not stop the polling: with the box left open the dispatch
-  // would never return, so whatever dialog is up when the wait runs out is
-  // closed too, and the test fails instead of hanging.
-  QTimer closer;
-  const QDeadlineTimer deadline(5000);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      closer.stop();
-      found = true;
-      caption = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      buttons = static_cast<int>(box->buttons().size());
-      applicationModal = box->windowModality() == Qt::ApplicationModal;
-      if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-        ok->click();
-      else
-        box->reject();
-      return;
-    }
-    if (!deadline.hasExpired()) return;
-    closer.stop();
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
-  });
-  closer.start(10);
+// The implementation's box shows whatever has no recorder; a recorder, while
+// set, takes its place, and an empty hook removes it again.
+TEST_F(Dispatch, InstalledBoxShowsWhenNoRecorderIsSet) {
+  Shown boxed, recorded;
+  platform::InstallErrorBox(Recorder(boxed));
   platform::Dispatch([] { throw platform::EOverflow(); });
-  closer.stop();
-  ASSERT_TRUE(found) << "no message box became the active modal window";
-  EXPECT_EQ(caption.toStdString(), "test_platform");
-  EXPECT_EQ(text, "Floating point overflow.");
-  EXPECT_EQ(icon, QMessageBox::Critical);
-  EXPECT_EQ(buttons, 1);
-  EXPECT_TRUE(applicationModal);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));  // active again afterwards
+  platform::SetErrorBoxHook(Recorder(recorded));
+  platform::Dispatch([] { throw platform::EZeroDivide(); });
+  platform::SetErrorBoxHook({});
+  platform::Dispatch([] { throw platform::EInvalidOp(); });
+  EXPECT_EQ(boxed, (Shown{{"test_platform", "Floating point overflow."},
+                          {"test_platform", "Invalid floating point operation."}}));
+  EXPECT_EQ(recorded, (Shown{{"test_platform", "Floating point division by zero."}}));
+}
+
+// With neither a box nor a recorder, the message still reaches someone: one
+// line on standard error.
+TEST_F(Dispatch, WithoutAnyBoxTheMessageGoesToStandardError) {
+  testing::internal::CaptureStderr();
+  platform::Dispatch([] { throw platform::EOverflow(); });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "test_platform: Floating point overflow.\n");
+}
+
+// The observer hears the box's text of each fault just before the box shows,
+// and nothing of a box shown without a fault; an empty function removes it.
+TEST_F(Dispatch, FaultObserverHearsEachFaultBeforeTheBox) {
+  std::vector<std::string> events;
+  platform::SetErrorBoxHook(
+      [&](const std::string&, const std::string& text) { events.push_back("box: " + text); });
+  platform::SetFaultObserver([&](const std::string& text) { events.push_back("observer: " + text); });
+  platform::Dispatch([] { throw platform::EOverflow(); });
+  platform::Dispatch([] {});
+  platform::ShowErrorBox("Not a fault");
+  platform::SetFaultObserver({});
+  platform::Dispatch([] { throw platform::EZeroDivide(); });
+  EXPECT_EQ(events, (std::vector<std::string>{"observer: Floating point overflow.",
+                                              "box: Floating point overflow.",
+                                              "box: Not a fault.",
+                                              "box: Floating point division by zero."}));
+}
+
+struct TitleRow {
+  const char* path;
+  const char* title;
+};
+
+TEST(Title, IsTheExecutablesNameInLowerCaseBeforeItsFirstDot) {
+  const TitleRow rows[] = {
+      {"/usr/bin/trigon", "trigon"},
+      {"/opt/TriGon.Release.bin", "Trigon"},
+      {"TRIGON", "Trigon"},
+      {"TRIANGLE.v2.exe", "Triangle"},
+      {"/home/u.v/build/test_platform", "test_platform"},  // a dot in a directory does not count
+      {"./a.out", "a"},
+      {"/usr/bin/.hidden", ""},
+      {"/usr/bin/", ""},
+      {"", ""},
+      {"x", "x"},
+      {"/A/B/Ab-CD_9", "Ab-cd_9"},
+  };
+  for (const TitleRow& row : rows) EXPECT_EQ(platform::TitleFromPath(row.path), row.title) << row.path;
 }
 
 }  // namespace

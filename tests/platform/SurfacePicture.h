@@ -4,20 +4,21 @@
 // row names live here too.
 #pragma once
 
-#include <QColor>
-#include <QImage>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/Surface.h"
+
 namespace testsurface {
 
 using Picture = std::vector<std::string>;
 
-// '.' white, '#' black, 'r' red, 'b' blue, '?' anything else.
-inline char PixelChar(QRgb p) {
-  switch (p & 0xFFFFFF) {
+// '.' white, '#' black, 'r' red, 'b' blue, '?' anything else; of a pixel as
+// TSurface::Pixel reads it, 0x00RRGGBB.
+inline char PixelChar(uint32_t rgb) {
+  switch (rgb & 0xFFFFFF) {
     case 0xFFFFFF: return '.';
     case 0x000000: return '#';
     case 0xFF0000: return 'r';
@@ -26,23 +27,26 @@ inline char PixelChar(QRgb p) {
   }
 }
 
-inline Picture PictureOf(const QImage& image) {
+// Every pixel of the surface, row by row; no rows when it has no pixels.
+inline Picture PictureOf(const platform::TSurface& surface) {
   Picture rows;
-  for (int y = 0; y < image.height(); ++y) {
+  for (int y = 0; y < surface.Height(); ++y) {
     std::string row;
-    for (int x = 0; x < image.width(); ++x) row += PixelChar(image.pixel(x, y));
+    for (int x = 0; x < surface.Width(); ++x) row += PixelChar(surface.Pixel(x, y));
     rows.push_back(row);
   }
   return rows;
 }
 
-inline QImage Filled(int width, int height, QRgb rgb, QImage::Format format = QImage::Format_RGB32) {
-  QImage image(width, height, format);
-  image.fill(QColor::fromRgb(rgb));
-  return image;
+// A surface of one colour, 0x00RRGGBB.
+inline platform::TSurface Filled(int width, int height, uint32_t rgb) {
+  platform::TSurface surface(width, height);
+  for (int y = 0; y < surface.Height(); ++y)
+    for (int x = 0; x < surface.Width(); ++x) surface.SetPixel(x, y, rgb);
+  return surface;
 }
 
-inline QImage White(int width, int height) { return Filled(width, height, qRgb(255, 255, 255)); }
+inline platform::TSurface White(int width, int height) { return platform::TSurface(width, height); }
 
 // A row of a drawing table: a shape from (x0, y0) to (x1, y1) drawn with a
 // pen of the given width, and the whole surface it must leave.

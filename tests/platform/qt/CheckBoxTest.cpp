@@ -3,16 +3,20 @@
 // pixel of the control toggles it.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/qt/Widgets.h"
 
 namespace platform {
 namespace {
 
-constexpr QRect kPlace(10, 254, 14, 13);  // the panel's Show Axes box
+constexpr TRect kPlace{10, 254, 14, 13};  // the panel's Show Axes box
 
 struct Lines {
   int top = -1, bottom = -1, left = -1, right = -1;
@@ -56,18 +60,21 @@ class CheckBoxTest : public testing::Test {
  protected:
   void SetUp() override {
     form_ = std::make_unique<TForm>(FormDesign{
-        .Caption = "Box", .ClientWidth = 100, .ClientHeight = 300, .Color = TForm::BtnFace()});
+        .Caption = "Box", .ClientWidth = 100, .ClientHeight = 300, .Color = clBtnFace});
     box_ = new TCheckBox(form_.get(), kPlace, "CheckBox1", false);
   }
 
   // The control painted as a screen at scale k paints it: k x k pixels a
   // design pixel.
   QImage Grab(int k) const {
-    QImage image(kPlace.size() * k, QImage::Format_RGB32);
+    QImage image(kPlace.Width * k, kPlace.Height * k, QImage::Format_RGB32);
     image.setDevicePixelRatio(k);
-    image.fill(TForm::BtnFace());
-    box_->render(&image);
+    image.fill(ToQt(clBtnFace));
+    Widget()->render(&image);
     return image;
+  }
+
+  QCheckBox* Widget() const { return WidgetOf<QCheckBox>(*box_);
   }
 
   std::unique_ptr<TForm> form_;
@@ -81,7 +88,7 @@ TEST_F(CheckBoxTest, SquareFrameShowsOnAllFourSides) {
     // A side of the square is at least 9 of its 13 design pixels long, and
     // the square spans at least 11 of them each way. A square cut off at the
     // bottom has no bottom side: its lowest long run is its top.
-    const Lines lines = FrameLines(image, 9 * k, TForm::BtnFace().rgb());
+    const Lines lines = FrameLines(image, 9 * k, ToQt(clBtnFace).rgb());
     ASSERT_GE(lines.top, 0) << "no side of a square found";
     EXPECT_GE(lines.bottom - lines.top + 1, 11 * k)
         << "top " << lines.top << ", bottom " << lines.bottom;
@@ -91,12 +98,12 @@ TEST_F(CheckBoxTest, SquareFrameShowsOnAllFourSides) {
 }
 
 TEST_F(CheckBoxTest, EveryPixelOfTheControlToggles) {
-  form_->show();
-  for (int y = 0; y < kPlace.height(); ++y)
-    for (int x = 0; x < kPlace.width(); ++x) {
-      const bool was = box_->isChecked();
-      QTest::mouseClick(box_, Qt::LeftButton, {}, QPoint(x, y));
-      ASSERT_NE(box_->isChecked(), was) << "a press at (" << x << ", " << y << ") did not toggle";
+  form_->Show();
+  for (int y = 0; y < kPlace.Height; ++y)
+    for (int x = 0; x < kPlace.Width; ++x) {
+      const bool was = box_->Checked();
+      QTest::mouseClick(Widget(), Qt::LeftButton, {}, QPoint(x, y));
+      ASSERT_NE(box_->Checked(), was) << "a press at (" << x << ", " << y << ") did not toggle";
     }
 }
 
