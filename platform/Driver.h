@@ -18,8 +18,13 @@ namespace platform::driver {
 
 // Prepares the platform for tests without a screen (windows that are never
 // shown on one), with the title taken from argv[0]; call before anything
-// else. Keeps what it made until the process ends.
+// else. Stop undoes it, once every form is gone.
 void Start(int& argc, char** argv);
+void Stop();
+
+// Handles every event that waits, as the event loop does between inputs:
+// repaints among them.
+void ProcessEvents();
 
 enum class Key { Tab, Backtab, Space, Return, Enter, Escape, Delete, End, A, C, V };
 struct Modifiers {
@@ -50,6 +55,9 @@ void SetTextAccessibly(TEdit& edit, std::u32string_view text);
 
 // Paints the control now, as the desktop's next repaint would.
 void Paint(TControl& control);
+// What the desktop's accessibility interface tells a screen reader of the
+// control: its description.
+std::string AccessibleDescription(TControl& control);
 
 // Makes the form the active window; false when the desktop would not.
 bool Activate(TForm& form);

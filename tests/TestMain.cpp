@@ -8,5 +8,7 @@
 int main(int argc, char** argv) {
   platform::driver::Start(argc, argv);
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  platform::driver::Stop();
+  return status;
 }

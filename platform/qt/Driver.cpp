@@ -53,14 +53,29 @@ QString ToQString(std::u32string_view text) {
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QApplication* testApplication = nullptr;
+
 }  // namespace
 
 void Start(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   PrepareQt();
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
+  testApplication = new QApplication(argc, argv);
   StartQt();
+}
+
+// Destroyed at the end of main, while Qt's own statics still exist: the
+// fonts it loaded are given back, which a leak check sees.
+void Stop() {
+  delete testApplication;
+  testApplication = nullptr;
+}
+
+void ProcessEvents() { QCoreApplication::processEvents(); }
+
+std::string AccessibleDescription(TControl& control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(control));
+  return accessible ? accessible->text(QAccessible::Description).toStdString() : std::string();
 }
 
 void Click(TControl& control) { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }

@@ -3,8 +3,9 @@
 // numbers, and empty ones. What typing them does is left to the soak.
 #pragma once
 
-#include <QString>
+#include <initializer_list>
 #include <random>
+#include <string>
 
 namespace soak {
 
@@ -14,19 +15,19 @@ class FieldTexts {
 
   // A text of any kind, three in four an everyday number, so that a Draw
   // now and then finds all ten fields readable.
-  QString Next();
+  std::u32string Next();
 
-  QString WellFormed();  // "-40", "12.25", ".5", "5.", "2.5e1", "  +7", " -9.845"
-  QString Malformed();   // "3.14x", "1,5", "- 5", "1e", random junk
-  QString Huge();        // "1e400", "1E6000", 300 to 600 digits, just past the largest double
-  QString Tiny();        // "4.9e-324", "-1e-6000", a point and 400 zeros before a 1
-  QString Empty();       // "", blanks, a lone sign
+  std::u32string WellFormed();  // "-40", "12.25", ".5", "5.", "2.5e1", "  +7", " -9.845"
+  std::u32string Malformed();   // "3.14x", "1,5", "- 5", "1e", random junk
+  std::u32string Huge();        // "1e400", "1E6000", 300 to 600 digits, just past the largest double
+  std::u32string Tiny();        // "4.9e-324", "-1e-6000", a point and 400 zeros before a 1
+  std::u32string Empty();       // "", blanks, a lone sign
 
  private:
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  QString Digits(int count, bool leadingNonZero);
-  QString OneOf(std::initializer_list<const char*> texts);
+  std::u32string Digits(int count, bool leadingNonZero);
+  std::u32string OneOf(std::initializer_list<const char32_t*> texts);
 
   std::mt19937_64& rng_;
 };

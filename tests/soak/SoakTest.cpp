@@ -1,11 +1,8 @@
-// A seeded soak of the real windows under the offscreen platform: 20 segments
-// of 1000 random user actions, each segment on fresh windows, with what must
-// hold after every action. The seed is fixed so that a failure in CI replays
-// as it is; TRIGON_SOAK_SEED runs another sequence, and every segment prints
-// how to replay it.
-#include <QApplication>
-#include <QRegularExpression>
-#include <QTest>
+// A seeded soak of the real windows through the platform's test driver,
+// without a screen: 20 segments of 1000 random user actions, each segment on
+// fresh windows, with what must hold after every action. The seed is fixed so
+// that a failure in CI replays as it is; TRIGON_SOAK_SEED runs another
+// sequence, and every segment prints how to replay it.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -13,7 +10,10 @@
 #include <cstring>
 #include <deque>
 #include <random>
+#include <regex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FieldTexts.h"
 #include "windows/WindowsFixture.h"
@@ -21,6 +21,9 @@
 #include "numeric/Extended.h"
 
 namespace {
+
+namespace driver = platform::driver;
+using platform::TMouseButton;
 
 constexpr uint64_t kDefaultSeed = 20241215;
 constexpr int kSegments = 20;
@@ -40,33 +43,74 @@ bool IsFault(const std::string& text) {
          text == "Floating point division by zero." || text == "Floating point overflow.";
 }
 
-// The malformed-field message for the field whose label matches the pattern.
-bool IsFieldMessage(const std::string& text, const QString& labelPattern) {
-  const QRegularExpression message(
-      "\\AThe field \"" + labelPattern +
-          "\" (is empty|holds \".*\": (the number is incomplete|character [0-9]+ \\(\".+\"\\) is "
-          "not part of a number))\\.\\z",
-      QRegularExpression::DotMatchesEverythingOption);
-  return message.match(QString::fromStdString(text)).hasMatch();
+// The text with every character that means something in a pattern escaped.
+std::string Escaped(std::string_view text) {
+  std::string s;
+  for (const char c : text) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) s += '\\';
+    s += c;
+  }
+  return s;
 }
 
-QString AnyLabel() {
-  QStringList labels;
-  for (const char* label : kLabels) labels << QRegularExpression::escape(label);
-  return "(" + labels.join('|') + ")";
+// The malformed-field message for the field whose label matches the pattern;
+// the texts quoted in it may hold any character, line breaks included.
+bool IsFieldMessage(const std::string& text, const std::string& labelPattern) {
+  const std::regex message(
+      "The field \"" + labelPattern +
+      "\" (is empty|holds \"[\\s\\S]*\": (the number is incomplete|character [0-9]+ "
+      "\\(\"[\\s\\S]+\"\\) is not part of a number))\\.");
+  return std::regex_match(text, message);
+}
+
+std::string AnyLabel() {
+  std::string pattern = "(";
+  for (const char* label : kLabels) {
+    if (pattern.size() > 1) pattern += '|';
+    pattern += Escaped(label);
+  }
+  return pattern + ")";
+}
+
+// The text in UTF-8, for the messages.
+std::string Utf8(std::u32string_view text) {
+  std::string s;
+  for (const char32_t c : text) {
+    if (c < 0x80) {
+      s += static_cast<char>(c);
+    } else if (c < 0x800) {
+      s += static_cast<char>(0xC0 | (c >> 6));
+      s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      s += static_cast<char>(0xE0 | (c >> 12));
+      s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      s += static_cast<char>(0xF0 | (c >> 18));
+      s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return s;
 }
 
 // Equal as stored: the same bits, so that -0 and 0 differ.
 bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+struct Point {
+  int x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+struct Size {
+  int width = 0, height = 0;
+};
+
 // The first pixel of the surface that is not white, or (-1, -1).
-QPoint FirstNonWhite(const QImage& surface) {
-  const QImage s = surface.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < s.height(); ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(s.constScanLine(y));
-    for (int x = 0; x < s.width(); ++x)
-      if ((row[x] & 0xFFFFFF) != 0xFFFFFF) return {x, y};
-  }
+Point FirstNonWhite(const platform::TSurface& s) {
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      if (s.Pixel(x, y) != 0xFFFFFF) return {x, y};
   return {-1, -1};
 }
 
@@ -81,43 +125,47 @@ struct PanelReading {
 struct Action {
   enum Kind { Type, TypeAll, ToggleAxes, Draw, Clear, Press, DoubleClick, Resize, Close } kind;
   int field = 0;
-  QString text;
-  QStringList all;  // TypeAll: a text for each field
-  Qt::MouseButton button = Qt::LeftButton;
-  Qt::KeyboardModifiers modifiers;
-  QPoint at;
-  QSize size;
+  std::u32string text;
+  std::vector<std::u32string> all;  // TypeAll: a text for each field
+  TMouseButton button = TMouseButton::mbLeft;
+  driver::Modifiers modifiers;
+  Point at;
+  Size size;
 
   std::string Describe() const;
 };
 
 std::string Action::Describe() const {
   const auto mouse = [this](const char* what) {
-    const char* name = button == Qt::LeftButton    ? "left"
-                       : button == Qt::RightButton ? "right"
-                                                   : "middle";
-    std::string s = std::string(name) + " " + what + " at (" + std::to_string(at.x()) + ", " +
-                    std::to_string(at.y()) + ")";
-    if (modifiers & Qt::ShiftModifier) s += " +Shift";
-    if (modifiers & Qt::ControlModifier) s += " +Ctrl";
-    if (modifiers & Qt::AltModifier) s += " +Alt";
+    const char* name = button == TMouseButton::mbLeft    ? "left"
+                       : button == TMouseButton::mbRight ? "right"
+                                                         : "middle";
+    std::string s = std::string(name) + " " + what + " at (" + std::to_string(at.x) + ", " +
+                    std::to_string(at.y) + ")";
+    if (modifiers.Shift) s += " +Shift";
+    if (modifiers.Ctrl) s += " +Ctrl";
+    if (modifiers.Alt) s += " +Alt";
     return s;
   };
   switch (kind) {
     case Type: {
-      const std::string shown = (text.size() > 40 ? text.left(40) + "..." : text).toStdString();
+      const std::string shown = text.size() > 40 ? Utf8(text.substr(0, 40)) + "..." : Utf8(text);
       return "type \"" + shown + "\" (" + std::to_string(text.size()) + " characters) into " +
              kLabels[field];
     }
-    case TypeAll: return "type \"" + all.join("\", \"").toStdString() + "\" into all fields";
+    case TypeAll: {
+      std::string texts;
+      for (const std::u32string& t : all) texts += (texts.empty() ? "\"" : "\", \"") + Utf8(t);
+      return "type " + texts + "\" into all fields";
+    }
     case ToggleAxes: return "toggle Show Axes";
     case Draw: return "Draw";
     case Clear: return "Clear Image";
     case Press: return mouse("press");
     case DoubleClick: return mouse("double click");
     case Resize:
-      return "resize the plane to " + std::to_string(size.width()) + " x " +
-             std::to_string(size.height());
+      return "resize the plane to " + std::to_string(size.width) + " x " +
+             std::to_string(size.height);
     case Close: return "close the plane";
   }
   return "?";
@@ -154,7 +202,7 @@ class Soak : public WindowsFixture, public testing::WithParamInterface<int> {
     for (int i = 0; i < 10; ++i) {
       panel::FieldNumber n;
       try {
-        n = panel::ConvertField(edits[i]->text().toStdU32String());
+        n = panel::ConvertField(edits[i]->Characters());
         if (n.ErrorPos == 0) r.values[i] = platform::StoreDouble(n.Value);
       } catch (const platform::EOverflow&) {
         r.faultAt = i;
@@ -171,7 +219,7 @@ class Soak : public WindowsFixture, public testing::WithParamInterface<int> {
 
   Action Choose(bool last);
   void Perform(const Action& a);
-  void TypeInto(platform::TEdit* edit, const QString& text);
+  void TypeInto(platform::TEdit* edit, const std::u32string& text);
   void Draw();
   void ClearImage();
   void CheckBetweenActions();
@@ -199,19 +247,21 @@ Action Soak::Choose(bool last) {
   } else if (a.kind == Action::TypeAll) {
     // A new triangle and window, typed in full: the fields are readable
     // again, so that later Draws and presses get past them.
-    for (int i = 0; i < 10; ++i) a.all << soak::FieldTexts(rng).WellFormed();
+    for (int i = 0; i < 10; ++i) a.all.push_back(soak::FieldTexts(rng).WellFormed());
   } else if (a.kind == Action::Press || a.kind == Action::DoubleClick) {
     const int b = Below(100);
-    a.button = b < 70 ? Qt::LeftButton : b < 85 ? Qt::RightButton : Qt::MiddleButton;
-    if (Below(4) == 0) a.modifiers |= Qt::ShiftModifier;
-    if (Below(4) == 0) a.modifiers |= Qt::ControlModifier;
-    if (Below(4) == 0) a.modifiers |= Qt::AltModifier;
-    a.at = {Below(std::max(1, Draw2D->Image1->width())),
-            Below(std::max(1, Draw2D->Image1->height()))};
+    a.button = b < 70   ? TMouseButton::mbLeft
+               : b < 85 ? TMouseButton::mbRight
+                        : TMouseButton::mbMiddle;
+    if (Below(4) == 0) a.modifiers.Shift = true;
+    if (Below(4) == 0) a.modifiers.Ctrl = true;
+    if (Below(4) == 0) a.modifiers.Alt = true;
+    a.at = {Below(std::max(1, Draw2D->Image1->Width())),
+            Below(std::max(1, Draw2D->Image1->Height()))};
   } else if (a.kind == Action::Resize) {
     switch (Below(10)) {
       case 0: a.size = {466, 453}; break;
-      case 1: a.size = Below(2) ? QSize(0, Between(0, 600)) : QSize(Between(0, 600), 0); break;
+      case 1: a.size = Below(2) ? Size{0, Between(0, 600)} : Size{Between(0, 600), 0}; break;
       case 2: a.size = {Between(1, 8), Between(1, 8)}; break;
       case 3: a.size = {Between(900, 1400), Between(900, 1400)}; break;
       default: a.size = {Between(100, 900), Between(100, 900)};
@@ -231,9 +281,9 @@ void Soak::Perform(const Action& a) {
       for (int i = 0; i < 10 && !HasFatalFailure(); ++i) TypeInto(Edits()[i], a.all[i]);
       break;
     case Action::ToggleAxes: {
-      const bool was = Control_Panel->CheckBox1->isChecked();
-      QTest::mouseClick(Control_Panel->CheckBox1, Qt::LeftButton);
-      EXPECT_NE(Control_Panel->CheckBox1->isChecked(), was) << "the click did not toggle Show Axes";
+      const bool was = Control_Panel->CheckBox1->Checked();
+      driver::Click(*Control_Panel->CheckBox1);
+      EXPECT_NE(Control_Panel->CheckBox1->Checked(), was) << "the click did not toggle Show Axes";
       break;
     }
     case Action::Draw: cleanPresses = 0; Draw(); break;
@@ -243,12 +293,11 @@ void Soak::Perform(const Action& a) {
       const size_t before = boxes.size();
       const int countBefore = Draw2D->ClickCount;
       if (a.kind == Action::Press) {
-        QTest::mousePress(Draw2D->Image1, a.button, a.modifiers, a.at);
-        QTest::mouseRelease(Draw2D->Image1, a.button, a.modifiers, a.at);
+        driver::Press(*Draw2D->Image1, a.at.x, a.at.y, a.button, a.modifiers);
       } else {
-        QTest::mouseDClick(Draw2D->Image1, a.button, a.modifiers, a.at);
+        driver::DoubleClick(*Draw2D->Image1, a.at.x, a.at.y, a.button, a.modifiers);
       }
-      if (a.button == Qt::LeftButton) {
+      if (a.button == TMouseButton::mbLeft) {
         ++leftPresses;
         const bool quiet = boxes.size() == before;
         quietLeftPresses += quiet;
@@ -264,32 +313,25 @@ void Soak::Perform(const Action& a) {
       break;
     }
     case Action::Resize:
-      Draw2D->resize(a.size);
-      EXPECT_EQ(Draw2D->Image1->size(), Draw2D->size()) << "the image does not fill the plane";
+      Draw2D->SetClientSize(a.size.width, a.size.height);
+      EXPECT_EQ(Draw2D->Image1->Bounds(),
+                (platform::TRect{0, 0, Draw2D->ClientWidth(), Draw2D->ClientHeight()}))
+          << "the image does not fill the plane";
       break;
     case Action::Close:
-      Draw2D->close();
-      EXPECT_FALSE(Draw2D->isVisible());
+      Draw2D->Close();
+      EXPECT_FALSE(Draw2D->Visible());
       break;
   }
 }
 
 // Clears the field from the keyboard and types the text, as a user would.
-void Soak::TypeInto(platform::TEdit* edit, const QString& text) {
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(edit, Qt::Key_Delete);
-  ASSERT_EQ(edit->text(), "") << "select all and delete left text behind";
-  for (const QChar c : text) {
-    if (c.unicode() < 0x80) {
-      QTest::keyClick(edit, c.toLatin1());
-    } else {
-      // Beyond ASCII QTest has no key for a character; a Latin-1 letter's
-      // key code is its capital's code point (Qt::Key_Eacute for "\xe9").
-      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(c.toUpper().unicode()), QString(c),
-                          Qt::NoModifier);
-    }
-  }
-  ASSERT_EQ(edit->text(), text) << "the keys typed another text";
+void Soak::TypeInto(platform::TEdit* edit, const std::u32string& text) {
+  driver::KeyClick(*edit, driver::Key::A, {.Ctrl = true});
+  driver::KeyClick(*edit, driver::Key::Delete);
+  ASSERT_EQ(edit->Text(), "") << "select all and delete left text behind";
+  driver::Type(*edit, text);  // a key for each character
+  ASSERT_EQ(edit->Characters(), text) << "the keys typed another text";
 }
 
 // Draw reads the fields as ReadPanel does: it stops at the first field that
@@ -309,7 +351,7 @@ void Soak::Draw() {
     ASSERT_EQ(reported, 1u) << "field " << kLabels[want.faultAt] << " cannot be read";
     const std::string& text = boxes.back().text;
     if (want.malformed) {
-      EXPECT_TRUE(IsFieldMessage(text, QRegularExpression::escape(kLabels[want.faultAt]))) << text;
+      EXPECT_TRUE(IsFieldMessage(text, Escaped(kLabels[want.faultAt]))) << text;
     } else {
       EXPECT_EQ(text, "Floating point overflow.");
     }
@@ -332,10 +374,10 @@ void Soak::ClearImage() {
   Click(Control_Panel->Button2);
   EXPECT_EQ(boxes.size(), before);
   EXPECT_EQ(static_cast<int>(Draw2D->ClickCount), 0);
-  const QPoint dirty = FirstNonWhite(Draw2D->Image1->Surface());
-  EXPECT_LT(dirty.x(), 0) << "pixel (" << dirty.x() << ", " << dirty.y() << ") of the "
-                          << Draw2D->Image1->Surface().width() << " x "
-                          << Draw2D->Image1->Surface().height() << " surface is not white";
+  const Point dirty = FirstNonWhite(Draw2D->Image1->Surface());
+  EXPECT_LT(dirty.x, 0) << "pixel (" << dirty.x << ", " << dirty.y << ") of the "
+                        << Draw2D->Image1->Surface().Width() << " x "
+                        << Draw2D->Image1->Surface().Height() << " surface is not white";
 }
 
 // After a quiet third press of a triangle picked without typing in between,
@@ -349,24 +391,25 @@ void Soak::CheckPickedTriangle() {
   const auto edits = Edits();
   for (int i = 0; i < 6; ++i) {
     const double stored = i % 2 == 0 ? points[i / 2].x : points[i / 2].y;
-    EXPECT_EQ(edits[i]->text().toStdString(), panel::FormatField(stored))
+    EXPECT_EQ(edits[i]->Text(), panel::FormatField(stored))
         << kLabels[i] << " after the third press";
   }
-  const QImage& surface = Draw2D->Image1->Surface();
-  const QPoint c(Draw2D->ScreenX(points[2].x), Draw2D->ScreenY(points[2].y));
+  const platform::TSurface& surface = Draw2D->Image1->Surface();
+  const Point c{Draw2D->ScreenX(points[2].x), Draw2D->ScreenY(points[2].y)};
   for (int v = 0; v < 2; ++v) {
-    const QPoint p(Draw2D->ScreenX(points[v].x), Draw2D->ScreenY(points[v].y));
+    const Point p{Draw2D->ScreenX(points[v].x), Draw2D->ScreenY(points[v].y)};
     // A press at column 0 or row 0 can come back one pixel off the surface,
     // and a side from a vertex to C's own pixel paints nothing.
-    if (!surface.rect().contains(p) || p == c) continue;
-    EXPECT_EQ(surface.pixel(p) & 0xFFFFFF, 0x0000FFu)
-        << "ABC"[v] << " at (" << p.x() << ", " << p.y() << ") is not blue";
+    const bool onSurface = p.x >= 0 && p.y >= 0 && p.x < surface.Width() && p.y < surface.Height();
+    if (!onSurface || p == c) continue;
+    EXPECT_EQ(surface.Pixel(p.x, p.y), 0x0000FFu)
+        << "ABC"[v] << " at (" << p.x << ", " << p.y << ") is not blue";
   }
 }
 
 void Soak::CheckBetweenActions() {
   EXPECT_LE(static_cast<int>(Draw2D->ClickCount), 2) << "ClickCount between actions";
-  static const QString anyLabel = AnyLabel();
+  static const std::string anyLabel = AnyLabel();
   for (; seenBoxes < boxes.size(); ++seenBoxes) {
     const std::string& text = boxes[seenBoxes].text;
     EXPECT_TRUE(IsFault(text) || IsFieldMessage(text, anyLabel)) << "reported: " << text;
@@ -398,7 +441,7 @@ TEST_P(Soak, Segment) {
 
     const auto start = std::chrono::steady_clock::now();
     Perform(action);
-    QApplication::processEvents();  // the plane paints what was drawn
+    platform::driver::ProcessEvents();  // the plane paints what was drawn
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (ms > slowest) {

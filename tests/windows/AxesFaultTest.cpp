@@ -12,8 +12,8 @@ using AxesFault = WindowsFixture;
 // x from 1e9 to 1e9 + 1 on 466 columns: ScaleX = 466, OffsetX = -4.66e11, so
 // x = 0 lies at column -4.66e11. The default y range puts y = 0 on row 329.
 TEST_F(AxesFault, YAxisFaultsAfterTheXAxisIsDrawn) {
-  Control_Panel->EditX1->setText("1e9");
-  Control_Panel->EditX2->setText("1000000001");
+  Control_Panel->EditX1->SetText("1e9");
+  Control_Panel->EditX2->SetText("1000000001");
   Trace();
   Click(Control_Panel->Start_Button);
   Draw2D->Image1->Canvas().Trace = nullptr;

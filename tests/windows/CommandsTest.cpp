@@ -47,7 +47,7 @@ TEST_F(Commands, DrawWithTheDefaultFields) {
 }
 
 TEST_F(Commands, DrawWithoutAxesAndClearImage) {
-  Control_Panel->CheckBox1->setChecked(false);
+  Control_Panel->CheckBox1->SetChecked(false);
   Draw();
   EXPECT_EQ(calls, DefaultSides());
   EXPECT_EQ(CountOf(kRed), 0);
@@ -61,15 +61,15 @@ TEST_F(Commands, DrawWithoutAxesAndClearImage) {
 }
 
 TEST_F(Commands, DrawDoesNotShowAHiddenPlane) {
-  Draw2D->close();
-  EXPECT_FALSE(Draw2D->isVisible());
+  Draw2D->Close();
+  EXPECT_FALSE(Draw2D->Visible());
   Draw();
-  EXPECT_FALSE(Draw2D->isVisible());
+  EXPECT_FALSE(Draw2D->Visible());
   EXPECT_EQ(Pixel(84, 370), kBlue);
 }
 
 TEST_F(Commands, OverflowingFieldStopsReadingThere) {
-  Control_Panel->EditB2->setText("1e400");
+  Control_Panel->EditB2->SetText("1e400");
   Draw();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Floating point overflow.");
@@ -86,20 +86,20 @@ TEST_F(Commands, OverflowingFieldStopsReadingThere) {
 }
 
 TEST_F(Commands, EmptyXRangeStoresAllTenThenFaults) {
-  Control_Panel->EditX2->setText("-40");
+  Control_Panel->EditX2->SetText("-40");
   Draw();
   EXPECT_EQ(Messages(), std::vector<std::string>{"Floating point division by zero."});
   EXPECT_EQ(Draw2D->XMax, -40);
   EXPECT_EQ(Draw2D->YMax, 80);
   EXPECT_EQ(CountOf(kWhite), 466 * 453);
   // After the report the program goes on: a corrected window draws.
-  Control_Panel->EditX2->setText("70");
+  Control_Panel->EditX2->SetText("70");
   Draw();
   EXPECT_EQ(Last(6), DefaultSides());
 }
 
 TEST_F(Commands, VertexFarOutsideKeepsTheSidesBeforeIt) {
-  Control_Panel->EditC1->setText("1e10");
+  Control_Panel->EditC1->SetText("1e10");
   Draw();
   EXPECT_EQ(Messages(), std::vector<std::string>{"Invalid floating point operation."});
   // AB stands, BC faulted after its move, AC was skipped.
@@ -113,9 +113,9 @@ TEST_F(Commands, MalformedFieldStopsReadingAndPointsAtTheCharacter) {
   struct Row {
     const char* name;
     platform::TEdit* TControl_Panel::*field;
-    QString text;
+    std::string text;
     std::string message;
-    int caret;
+    size_t caret;  // characters before the caret
     int rowsStored;  // rows of the ten read before it
   } rows[] = {
       {"empty A x", &TControl_Panel::EditA1, "",
@@ -140,8 +140,8 @@ TEST_F(Commands, MalformedFieldStopsReadingAndPointsAtTheCharacter) {
     // Old values the plane holds before this Draw.
     Draw2D->PointA = {1, 2}, Draw2D->PointB = {3, 4}, Draw2D->PointC = {5, 6};
     Draw2D->XMin = 7, Draw2D->XMax = 8, Draw2D->YMin = 9, Draw2D->YMax = 10;
-    QLineEdit* field = Control_Panel->*row.field;
-    field->setText(row.text);
+    platform::TEdit* field = Control_Panel->*row.field;
+    field->SetText(row.text);
     Draw();
     EXPECT_EQ(Messages(), std::vector<std::string>{row.message});
     const double stored[] = {Draw2D->PointA.x, Draw2D->PointA.y, Draw2D->PointB.x, Draw2D->PointB.y,
@@ -152,20 +152,20 @@ TEST_F(Commands, MalformedFieldStopsReadingAndPointsAtTheCharacter) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(stored[i], i < row.rowsStored ? fresh[i] : old[i]) << i;
     EXPECT_EQ(Draw2D->Mapping.ScaleX, 0);  // SetWindow not called
     EXPECT_EQ(CountOf(kWhite), 466 * 453);
-    EXPECT_EQ(Control_Panel->focusWidget(), field);
-    EXPECT_EQ(field->cursorPosition(), row.caret);
-    EXPECT_EQ(field->text(), row.text);
+    EXPECT_EQ(Control_Panel->FocusedControl(), field);
+    EXPECT_EQ(field->CaretPosition(), row.caret);
+    EXPECT_EQ(field->Text(), row.text);
   }
 }
 
 TEST_F(Commands, TextsReadWholeKeepTheirValues) {
-  Control_Panel->EditA1->setText(".");
-  Control_Panel->EditA2->setText("-.");
-  Control_Panel->EditB1->setText("5.");
-  Control_Panel->EditB2->setText("E5");
-  Control_Panel->EditC1->setText("  1e-3");
-  Control_Panel->EditC2->setText("1e6000");  // infinity, stored without a fault
-  Control_Panel->CheckBox1->setChecked(false);
+  Control_Panel->EditA1->SetText(".");
+  Control_Panel->EditA2->SetText("-.");
+  Control_Panel->EditB1->SetText("5.");
+  Control_Panel->EditB2->SetText("E5");
+  Control_Panel->EditC1->SetText("  1e-3");
+  Control_Panel->EditC2->SetText("1e6000");  // infinity, stored without a fault
+  Control_Panel->CheckBox1->SetChecked(false);
   Draw();
   EXPECT_EQ(Draw2D->PointA.x, 0);
   EXPECT_TRUE(std::signbit(Draw2D->PointA.y));

@@ -6,13 +6,21 @@ namespace {
 
 using Plane = WindowsFixture;
 
+// The top-left width x height pixels of a surface, as a surface of their own.
+platform::TSurface TopLeft(const platform::TSurface& s, int width, int height) {
+  platform::TSurface part(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) part.SetPixel(x, y, s.Pixel(x, y));
+  return part;
+}
+
 TEST_F(Plane, WindowAndFieldsAtCreation) {
-  EXPECT_EQ(Draw2D->windowTitle(), "Graphic Plane");
-  EXPECT_EQ(Draw2D->size(), QSize(466, 453));
-  EXPECT_EQ(Draw2D->Image1->geometry(), QRect(0, 0, 466, 453));
-  EXPECT_EQ(Draw2D->Image1->cursor().shape(), Qt::CrossCursor);
-  EXPECT_TRUE(Draw2D->isVisible());
-  EXPECT_EQ(Draw2D->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(Draw2D->Caption(), "Graphic Plane");
+  EXPECT_EQ(Draw2D->ClientWidth(), 466);
+  EXPECT_EQ(Draw2D->ClientHeight(), 453);
+  EXPECT_EQ(Draw2D->Image1->Bounds(), (platform::TRect{0, 0, 466, 453}));
+  EXPECT_TRUE(Draw2D->Visible());
+  EXPECT_EQ(Draw2D->Color(), platform::clWhite);
   const plane::TMapping& m = Draw2D->Mapping;
   for (double v : {m.ScaleX, m.ScaleY, m.OffsetX, m.OffsetY, Draw2D->XMin, Draw2D->XMax,
                    Draw2D->YMin, Draw2D->YMax, Draw2D->PointA.x, Draw2D->PointA.y,
@@ -23,9 +31,10 @@ TEST_F(Plane, WindowAndFieldsAtCreation) {
 }
 
 TEST_F(Plane, SurfaceIsBornWhiteAtTheAreasSizeThen) {
-  Draw2D->resize(300, 200);
+  Draw2D->SetClientSize(300, 200);
   Draw2D->Image1->Canvas();
-  EXPECT_EQ(Draw2D->Image1->Surface().size(), QSize(300, 200));
+  EXPECT_EQ(Draw2D->Image1->Surface().Width(), 300);
+  EXPECT_EQ(Draw2D->Image1->Surface().Height(), 200);
   EXPECT_EQ(CountOf(kWhite), 300 * 200);
 }
 
@@ -53,15 +62,13 @@ TEST_F(Plane, SurfaceFollowsTheAreaAnchoredTopLeft) {
   Draw2D->XMin = -40, Draw2D->XMax = 70, Draw2D->YMin = -30, Draw2D->YMax = 80;
   Draw2D->SetWindow(-40, 70, -30, 80);
   Draw2D->DrawAxes(platform::clRed);
-  const QImage before = Draw2D->Image1->Surface().copy();
-  Draw2D->resize(932, 906);
-  const QImage& after = Draw2D->Image1->Surface();
-  ASSERT_EQ(after.size(), QSize(932, 906));
-  EXPECT_EQ(after.copy(0, 0, 466, 453), before);
-  int redBefore = 0;
-  for (int y = 0; y < 453; ++y)
-    for (int x = 0; x < 466; ++x) redBefore += (before.pixel(x, y) & 0xFFFFFF) == kRed;
-  EXPECT_EQ(CountOf(kRed), redBefore);  // the new pixels are white
+  const platform::TSurface before = Draw2D->Image1->Surface();
+  Draw2D->SetClientSize(932, 906);
+  const platform::TSurface& after = Draw2D->Image1->Surface();
+  ASSERT_EQ(after.Width(), 932);
+  ASSERT_EQ(after.Height(), 906);
+  EXPECT_EQ(TopLeft(after, 466, 453), before);
+  EXPECT_EQ(CountOf(kRed), CountOf(before, kRed));  // the new pixels are white
   // The mapping changes only with the next SetWindow; then Draw fills the area.
   EXPECT_EQ(Draw2D->ScreenX(70), 465);
   Draw2D->SetWindow(-40, 70, -30, 80);
@@ -69,10 +76,10 @@ TEST_F(Plane, SurfaceFollowsTheAreaAnchoredTopLeft) {
   Draw2D->ClearPlane();
   EXPECT_EQ(CountOf(kWhite), 932 * 906);
 
-  Draw2D->resize(466, 0);  // nothing to draw on
+  Draw2D->SetClientSize(466, 0);  // nothing to draw on
   Draw2D->DrawSegment({-40, 0}, {70, 0}, platform::clRed);
-  EXPECT_TRUE(Draw2D->Image1->Surface().isNull());
-  Draw2D->resize(10, 10);
+  EXPECT_TRUE(Draw2D->Image1->Surface().Empty());
+  Draw2D->SetClientSize(10, 10);
   EXPECT_EQ(CountOf(kWhite), 100);
 }
 

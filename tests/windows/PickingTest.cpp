@@ -6,17 +6,18 @@ namespace {
 
 using platform::CanvasCall;
 using C = CanvasCall;
+using platform::TMouseButton;
 
 class Picking : public WindowsFixture {
  protected:
   void SetUp() override {
     WindowsFixture::SetUp();
-    Control_Panel->CheckBox1->setChecked(false);  // the axes' calls only get in the way here
+    Control_Panel->CheckBox1->SetChecked(false);  // the axes' calls only get in the way here
   }
-  QStringList VertexTexts() const {
+  std::vector<std::string> VertexTexts() const {
     TControl_Panel* p = Control_Panel;
-    return {p->EditA1->text(), p->EditA2->text(), p->EditB1->text(),
-            p->EditB2->text(), p->EditC1->text(), p->EditC2->text()};
+    return {p->EditA1->Text(), p->EditA2->Text(), p->EditB1->Text(),
+            p->EditB2->Text(), p->EditC1->Text(), p->EditC2->Text()};
   }
 };
 
@@ -42,7 +43,8 @@ TEST_F(Picking, ThreePressesOfTheExample) {
   EXPECT_NEAR(Draw2D->PointC.x, 29.8712, 1e-4);
   EXPECT_NEAR(Draw2D->PointC.y, 25.1214, 1e-4);
   EXPECT_EQ(VertexTexts(),
-            QStringList({"-20.172", " -9.845", "  9.807", " 50.132", " 29.871", " 25.121"}));
+            std::vector<std::string>(
+                {"-20.172", " -9.845", "  9.807", " 50.132", " 29.871", " 25.121"}));
   const std::vector<CanvasCall> sides = {
       {C::MoveTo, 83, 369, ""},  {C::LineTo, 210, 123, ""}, {C::MoveTo, 210, 123, ""},
       {C::LineTo, 295, 225, ""}, {C::MoveTo, 83, 369, ""},  {C::LineTo, 295, 225, ""}};
@@ -60,36 +62,36 @@ TEST_F(Picking, ThreePressesOfTheExample) {
 }
 
 TEST_F(Picking, RightAndMiddlePressesChangeNothing) {
-  for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+  for (TMouseButton b : {TMouseButton::mbRight, TMouseButton::mbMiddle}) {
     Press(84, 370, b);
     EXPECT_EQ(Draw2D->ClickCount, 0);
     EXPECT_FALSE(Draw2D->Image1->HasSurface());  // not even the pen was asked for
-    EXPECT_EQ(Control_Panel->EditA1->text(), "-20");
+    EXPECT_EQ(Control_Panel->EditA1->Text(), "-20");
   }
   Press(84, 370);
   Draw2D->Image1->Canvas().Pen.Width = 1;
-  Press(84, 370, Qt::RightButton);
+  Press(84, 370, TMouseButton::mbRight);
   EXPECT_EQ(Draw2D->Image1->Canvas().Pen.Width, 1);
   EXPECT_EQ(Draw2D->ClickCount, 1);
 }
 
 TEST_F(Picking, ModifiersAndTheSecondPressOfADoubleClickCount) {
-  Press(84, 370, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+  Press(84, 370, TMouseButton::mbLeft, {.Shift = true, .Ctrl = true});
   EXPECT_EQ(Draw2D->ClickCount, 1);
-  Press(211, 123, Qt::LeftButton, Qt::AltModifier);
+  Press(211, 123, TMouseButton::mbLeft, {.Alt = true});
   EXPECT_EQ(Draw2D->ClickCount, 2);
-  // A double click is two presses, C and then A of a new triangle: Qt reports
-  // the first as a press and the second as a double-click event.
+  // A double click is two presses, C and then A of a new triangle: the first
+  // comes as a press and the second as the second press of a double click.
   Press(296, 226);
   EXPECT_EQ(Draw2D->ClickCount, 0);
-  QTest::mouseDClick(Draw2D->Image1, Qt::LeftButton, {}, QPoint(296, 226));
+  platform::driver::DoubleClick(*Draw2D->Image1, 296, 226);
   EXPECT_EQ(Draw2D->ClickCount, 1);
-  EXPECT_EQ(Control_Panel->EditC1->text(), " 29.871");
-  EXPECT_EQ(Control_Panel->EditA1->text(), " 29.871");
+  EXPECT_EQ(Control_Panel->EditC1->Text(), " 29.871");
+  EXPECT_EQ(Control_Panel->EditA1->Text(), " 29.871");
 }
 
 TEST_F(Picking, FirstPressReadsThePanelAndDrawsAxesWithoutClearing) {
-  Control_Panel->CheckBox1->setChecked(true);
+  Control_Panel->CheckBox1->SetChecked(true);
   Draw2D->Image1->Canvas().Pen.Color = platform::clBlue;
   Draw2D->Image1->Canvas().MoveTo(0, 0);
   Draw2D->Image1->Canvas().LineTo(5, 0);
@@ -101,7 +103,7 @@ TEST_F(Picking, FirstPressReadsThePanelAndDrawsAxesWithoutClearing) {
   EXPECT_EQ(Draw2D->XMax, 70);
   EXPECT_EQ(Draw2D->PointC.x, 30);  // the typed C was read too
   // The mapping is fixed at the first press: a new window does not move B.
-  Control_Panel->EditX2->setText("180");
+  Control_Panel->EditX2->SetText("180");
   Press(211, 123);
   EXPECT_NEAR(Draw2D->PointB.x, 9.8069, 1e-4);
 }
@@ -118,14 +120,14 @@ TEST_F(Picking, DrawAndClearImageAbandonATriangle) {
 }
 
 TEST_F(Picking, FaultBeforeTheFirstVertexKeepsTheCounterAtZero) {
-  Control_Panel->EditX2->setText("-40");
+  Control_Panel->EditX2->SetText("-40");
   for (int i = 0; i < 2; ++i) {
     Press(84, 370);
     EXPECT_EQ(Draw2D->ClickCount, 0);
   }
   EXPECT_EQ(Messages(), std::vector<std::string>(2, "Floating point division by zero."));
   EXPECT_EQ(Draw2D->XMax, -40);  // all ten stored all the same
-  Control_Panel->EditX2->setText("1,5");
+  Control_Panel->EditX2->SetText("1,5");
   Press(84, 370);
   EXPECT_EQ(Messages().back(), R"(The field "x2" holds "1,5": character 2 (",") is not part of a number.)");
   EXPECT_EQ(Draw2D->ClickCount, 0);
@@ -141,15 +143,15 @@ TEST_F(Picking, FaultInTheThirdPressStartsANewTriangleNext) {
   Press(296, 226);  // BC is fine, AC faults
   EXPECT_EQ(Messages(), std::vector<std::string>(2, "Invalid floating point operation."));
   EXPECT_EQ(Draw2D->ClickCount, 0);
-  EXPECT_EQ(Control_Panel->EditC1->text(), " 29.871");  // written before the fault
+  EXPECT_EQ(Control_Panel->EditC1->Text(), " 29.871");  // written before the fault
   Press(84, 370);
   EXPECT_EQ(Draw2D->ClickCount, 1);
-  EXPECT_EQ(Control_Panel->EditA1->text(), "-20.172");
+  EXPECT_EQ(Control_Panel->EditA1->Text(), "-20.172");
 }
 
 TEST_F(Picking, PressAfterAResizeLandsWhereItWasPressed) {
   Press(84, 370);  // fixes the mapping for 466 x 453
-  Draw2D->resize(932, 906);
+  Draw2D->SetClientSize(932, 906);
   Trace();
   Press(600, 800);
   // The old mapping brings the pixel back to itself or one less (the world
@@ -159,7 +161,8 @@ TEST_F(Picking, PressAfterAResizeLandsWhereItWasPressed) {
   EXPECT_LE(calls[1].x, 600);
   EXPECT_GE(calls[1].y, 799);
   EXPECT_LE(calls[1].y, 800);
-  EXPECT_EQ(Draw2D->Image1->Surface().size(), QSize(932, 906));
+  EXPECT_EQ(Draw2D->Image1->Surface().Width(), 932);
+  EXPECT_EQ(Draw2D->Image1->Surface().Height(), 906);
   EXPECT_EQ(Pixel(597, 797), kBlue);  // near the end; the end pixel itself is not painted
 }
 

@@ -1,18 +1,23 @@
 // The drawing area as a screen reader meets it inside the program: its name,
-// role and description after Draw, each press, Clear Image and the faults; and
-// a picked vertex whose y faults keeps its new x.
-#include <QAccessible>
+// and its description after Draw, each press, Clear Image and the faults; and
+// a picked vertex whose y faults keeps its new x. (That it presents itself as
+// an image is the platform implementation's to test.)
+#include <utility>
 
 #include "WindowsFixture.h"
+#include "numeric/PictureDescription.h"
 
 namespace {
 
 class Picture : public WindowsFixture {
  protected:
-  // What the accessibility bridge reads from the area.
+  // The description that the plane gives its drawing area after every
+  // change. The platform has no reader yet of what a screen reader is told,
+  // so this is the sentence of the plane's own record, the one it hands to
+  // the area with SetAccessibleDescription.
+  // What a screen reader is told of the drawing area.
   static std::string Description() {
-    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(Draw2D->Image1);
-    return area ? area->text(QAccessible::Description).toStdString() : "(no interface)";
+    return platform::driver::AccessibleDescription(*Draw2D->Image1);
   }
   static void Draw() { Click(Control_Panel->Start_Button); }
 };
@@ -26,10 +31,7 @@ const std::string kPicked =
 const std::string kOver = " Drawn over the earlier picture.";
 
 TEST_F(Picture, NamedPictureAnImageAndEmptyAtFirst) {
-  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(Draw2D->Image1);
-  ASSERT_NE(area, nullptr);
-  EXPECT_EQ(area->text(QAccessible::Name), "Picture");
-  EXPECT_EQ(area->role(), QAccessible::Graphic);
+  EXPECT_EQ(Draw2D->Image1->AccessibleName(), "Picture");
   EXPECT_EQ(Description(), "Empty.");
 }
 
@@ -47,7 +49,8 @@ TEST_F(Picture, DrawPickingAndClear) {
   Click(Control_Panel->Button2);
   EXPECT_EQ(Description(), "Empty.");
   // A triangle picked on the cleared plane is not over anything.
-  for (QPoint p : {QPoint(84, 370), QPoint(211, 123), QPoint(296, 226)}) Press(p.x(), p.y());
+  for (const auto& [x, y] : {std::pair{84, 370}, std::pair{211, 123}, std::pair{296, 226}})
+    Press(x, y);
   EXPECT_EQ(Description(), kPicked);
   // The next triangle is over the last one.
   Press(84, 370);
@@ -56,13 +59,13 @@ TEST_F(Picture, DrawPickingAndClear) {
 }
 
 TEST_F(Picture, EachScaleItsOwnPowerAndNoAxes) {
-  Control_Panel->EditX1->setText("0.1");
-  Control_Panel->EditX2->setText("0.6");
+  Control_Panel->EditX1->SetText("0.1");
+  Control_Panel->EditX2->SetText("0.6");
   Draw();
   EXPECT_EQ(Description(),
             "Triangle A (-20.000, -10.000), B (10.000, 50.000), C (30.000, 25.000); x from 0.100 to "
             "0.600, y from -30.000 to 80.000; axes with ticks every 10^-1 on x and 10^1 on y.");
-  Control_Panel->CheckBox1->setChecked(false);
+  Control_Panel->CheckBox1->SetChecked(false);
   Draw();
   EXPECT_EQ(Description(),
             "Triangle A (-20.000, -10.000), B (10.000, 50.000), C (30.000, 25.000); x from 0.100 to "
@@ -81,9 +84,10 @@ class DrawFault : public Picture, public testing::WithParamInterface<FaultRow> {
 
 // The description names what the fault left drawn, and the box's text.
 TEST_P(DrawFault, NamesWhatWasDrawn) {
-  for (QLineEdit* e : Control_Panel->findChildren<QLineEdit*>())
-    for (const auto& [name, text] : GetParam().fields)
-      if (e->accessibleName() == name) e->setText(text);
+  for (const auto& control : Control_Panel->Controls())
+    if (auto* e = dynamic_cast<platform::TEdit*>(control.get()))
+      for (const auto& [name, text] : GetParam().fields)
+        if (e->AccessibleName() == name) e->SetText(text);
   Draw();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(Description(), GetParam().description);
@@ -120,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Picture, FirstPressFaultLeavesTheDrawingNamedThenPickingGoesOn) {
   Draw();
-  Control_Panel->EditX2->setText("-40");
+  Control_Panel->EditX2->SetText("-40");
   Press(84, 370);
   EXPECT_EQ(Description(), kDrawn + " Stopped: Floating point division by zero.");
-  Control_Panel->EditX2->setText("70");
+  Control_Panel->EditX2->SetText("70");
   Press(84, 370);
   EXPECT_EQ(Description(), "Picking a triangle: A (-20.172, -9.845)." + kOver);
 }
@@ -131,7 +135,7 @@ TEST_F(Picture, FirstPressFaultLeavesTheDrawingNamedThenPickingGoesOn) {
 // x is stored before y is converted: when only WorldY faults, B has its new x,
 // its old y, and both its fields as they were.
 TEST_F(Picture, PickedVertexWhoseYFaultsKeepsItsNewX) {
-  Control_Panel->CheckBox1->setChecked(false);
+  Control_Panel->CheckBox1->SetChecked(false);
   Press(84, 370);
   Draw2D->Mapping.ScaleY = 0;  // WorldY now divides by zero; WorldX is untouched
   Press(211, 123);
@@ -139,8 +143,8 @@ TEST_F(Picture, PickedVertexWhoseYFaultsKeepsItsNewX) {
   EXPECT_EQ(Draw2D->ClickCount, 2);
   EXPECT_NEAR(Draw2D->PointB.x, 9.8069, 1e-4);
   EXPECT_EQ(Draw2D->PointB.y, 50);  // as read from the panel at the first press
-  EXPECT_EQ(Control_Panel->EditB1->text(), "10");
-  EXPECT_EQ(Control_Panel->EditB2->text(), "50");
+  EXPECT_EQ(Control_Panel->EditB1->Text(), "10");
+  EXPECT_EQ(Control_Panel->EditB2->Text(), "50");
   EXPECT_EQ(Description(), "Picking a triangle: A (-20.172, -9.845). Stopped: Floating point division by zero.");
 }
 

@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "numeric/Exception.h"
+#include "platform/Surface.h"
 
 namespace plane {
 namespace {
@@ -26,13 +27,12 @@ constexpr Window kDefault{-40, 70, -30, 80};
 
 class ScaleDrawingFixture {
  protected:
-  ScaleDrawingFixture() : image_(kW, kH, QImage::Format_RGB32), canvas_(&image_) {
-    image_.fill(Qt::white);
-    canvas_.Trace = &calls_;
-  }
+  // A white surface; the calls are recorded whatever the font, so the canvas
+  // has no glyphs (its labels paint nothing) and the tests no desktop font.
+  ScaleDrawingFixture() : surface_(kW, kH), canvas_(&surface_, nullptr) { canvas_.Trace = &calls_; }
   void SetWindow(const Window& w) { map_.SetWindow(w.x1, w.x2, w.y1, w.y2, kW, kH); }
 
-  QImage image_;
+  platform::TSurface surface_;
   platform::TCanvas canvas_;
   std::vector<CanvasCall> calls_;
   TMapping map_;
@@ -201,10 +201,10 @@ TEST_F(ScaleDrawingTest, TickLinePaintsSixRowsInPenColour) {
   SetWindow(kDefault);
   canvas_.Pen.Color = platform::clRed;
   DrawXScale(canvas_, map_, platform::clBlue, -40, 70, 0);
-  const QRgb red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
-  for (int y = 326; y <= 331; ++y) EXPECT_EQ(image_.pixel(42, y), red) << "row " << y;
-  EXPECT_EQ(image_.pixel(42, 325), white);
-  EXPECT_EQ(image_.pixel(42, 332), white);
+  const uint32_t red = 0xFF0000, white = 0xFFFFFF;
+  for (int y = 326; y <= 331; ++y) EXPECT_EQ(surface_.Pixel(42, y), red) << "row " << y;
+  EXPECT_EQ(surface_.Pixel(42, 325), white);
+  EXPECT_EQ(surface_.Pixel(42, 332), white);
   EXPECT_EQ(canvas_.Pen.Color, platform::clRed);
 }
 

@@ -1,19 +1,23 @@
 // A fresh control panel and graphic plane for each test, with the error box
-// replaced by a recorder, and small readers of the plane's surface.
+// replaced by a recorder, small readers of the plane's surface, and the
+// user's clicks and presses through the platform's test driver.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QTest>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "numeric/Exception.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "platform/Dispatch.h"
+#include "platform/Driver.h"
+#include "platform/Surface.h"
 #include "windows/ControlPanel.h"
 #include "windows/Graph2d.h"
-#include "platform/Dispatch.h"
-#include "numeric/Exception.h"
 
 namespace platform {
 // A traced canvas call in a failure message: "MoveTo(0, 329)", "TextOut(3, 4, \"10\")".
@@ -22,6 +26,14 @@ inline void PrintTo(const CanvasCall& c, std::ostream* os) {
   *os << kNames[c.kind] << "(" << c.x << ", " << c.y;
   if (c.kind == CanvasCall::TextOut) *os << ", \"" << c.text << "\"";
   *os << ")";
+}
+// A control's place in a failure message: "{7, 13, 42 x 27}".
+inline void PrintTo(const TRect& r, std::ostream* os) {
+  *os << "{" << r.Left << ", " << r.Top << ", " << r.Width << " x " << r.Height << "}";
+}
+// A surface in a failure message by its size only: its pixels are too many.
+inline void PrintTo(const TSurface& s, std::ostream* os) {
+  *os << s.Width() << " x " << s.Height() << " surface";
 }
 }  // namespace platform
 
@@ -43,7 +55,7 @@ class WindowsFixture : public testing::Test {
         [this](const std::string& caption, const std::string& text) { boxes.push_back({caption, text}); });
     Control_Panel = new TControl_Panel;
     Draw2D = new TDraw2D;
-    Control_Panel->show();
+    Control_Panel->Show();
   }
   void TearDown() override {
     delete Draw2D;
@@ -60,22 +72,24 @@ class WindowsFixture : public testing::Test {
     return texts;
   }
 
-  static QRgb Pixel(int x, int y) { return Draw2D->Image1->Surface().pixel(x, y) & 0xFFFFFF; }
-  static constexpr QRgb kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
+  // 0x00RRGGBB of a pixel of the plane's surface.
+  static uint32_t Pixel(int x, int y) { return Draw2D->Image1->Surface().Pixel(x, y); }
+  static constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
 
-  // Count of surface pixels of one colour.
-  static int CountOf(QRgb color) {
-    const QImage& s = Draw2D->Image1->Surface();
+  // Count of a surface's pixels of one colour, by default the plane's.
+  static int CountOf(uint32_t color) { return CountOf(Draw2D->Image1->Surface(), color); }
+  static int CountOf(const platform::TSurface& s, uint32_t color) {
     int n = 0;
-    for (int y = 0; y < s.height(); ++y)
-      for (int x = 0; x < s.width(); ++x) n += (s.pixel(x, y) & 0xFFFFFF) == color;
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) n += s.Pixel(x, y) == color;
     return n;
   }
 
-  static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-  static void Press(int x, int y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
-    QTest::mousePress(Draw2D->Image1, b, m, QPoint(x, y));
-    QTest::mouseRelease(Draw2D->Image1, b, m, QPoint(x, y));
+  // A left click in the middle of the control.
+  static void Click(platform::TControl* control) { platform::driver::Click(*control); }
+  // A press and release on the plane's drawing area at pixel (x, y).
+  static void Press(int x, int y, platform::TMouseButton b = platform::TMouseButton::mbLeft,
+                    platform::driver::Modifiers m = {}) {
+    platform::driver::Press(*Draw2D->Image1, x, y, b, m);
   }
-  static void SetText(QLineEdit* e, const QString& t) { e->setText(t); }
 };
