@@ -58,6 +58,7 @@ class TCanvas {
   // colour; the cell's top-left corner is at (x, y).
   void TextOut(int64_t x, int64_t y, const std::string& text);
 
+  const GlyphSource* Glyphs() const { return glyphs_; }
   int64_t PenX() const { return penX_; }
   int64_t PenY() const { return penY_; }
 

@@ -42,8 +42,9 @@ void KeyClick(TForm& form, Key key, Modifiers modifiers = {});
 // Each character typed as its own key, with the focus on the control.
 void Type(TControl& control, std::u32string_view text);
 
-// A press and release of `button` at pixel (x, y) of the image, or a double
-// click there (two presses, the second one reported as Double).
+// A press and release of `button` at pixel (x, y) of the image; or the
+// second press and release of a double click there, whose first was a Press
+// just before (the control reports it as Double).
 void Press(TImage& image, int x, int y, TMouseButton button = TMouseButton::mbLeft,
            Modifiers modifiers = {});
 void DoubleClick(TImage& image, int x, int y, TMouseButton button = TMouseButton::mbLeft,

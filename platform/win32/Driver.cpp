@@ -63,33 +63,29 @@ void PostKey(HWND window, Key key, Modifiers modifiers) {
 }
 
 void PostMouse(HWND window, UINT down, UINT up, WPARAM flag, int x, int y, Modifiers m,
-               bool twice) {
+               bool secondOfDouble) {
   Held held(m);
   WPARAM keys = (m.Shift ? MK_SHIFT : 0) | (m.Ctrl ? MK_CONTROL : 0);
   const LPARAM at = MAKELPARAM(Scaled(x), Scaled(y));
-  PostMessageW(window, down, keys | flag, at);
+  // The second press of a double click arrives as the double-click message.
+  const UINT dbl = down == WM_LBUTTONDOWN   ? WM_LBUTTONDBLCLK
+                   : down == WM_RBUTTONDOWN ? WM_RBUTTONDBLCLK
+                                            : WM_MBUTTONDBLCLK;
+  PostMessageW(window, secondOfDouble ? dbl : down, keys | flag, at);
   PostMessageW(window, up, keys, at);
-  if (twice) {
-    // The second press of a double click arrives as the double-click message.
-    const UINT dbl = down == WM_LBUTTONDOWN   ? WM_LBUTTONDBLCLK
-                     : down == WM_RBUTTONDOWN ? WM_RBUTTONDBLCLK
-                                              : WM_MBUTTONDBLCLK;
-    PostMessageW(window, dbl, keys | flag, at);
-    PostMessageW(window, up, keys, at);
-  }
   PumpMessages();
 }
 
-void Mouse(TImage& image, int x, int y, TMouseButton button, Modifiers m, bool twice) {
+void Mouse(TImage& image, int x, int y, TMouseButton button, Modifiers m, bool secondOfDouble) {
   switch (button) {
     case TMouseButton::mbLeft:
-      PostMouse(WindowOf(image), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, x, y, m, twice);
+      PostMouse(WindowOf(image), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, x, y, m, secondOfDouble);
       break;
     case TMouseButton::mbRight:
-      PostMouse(WindowOf(image), WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, x, y, m, twice);
+      PostMouse(WindowOf(image), WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, x, y, m, secondOfDouble);
       break;
     case TMouseButton::mbMiddle:
-      PostMouse(WindowOf(image), WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON, x, y, m, twice);
+      PostMouse(WindowOf(image), WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON, x, y, m, secondOfDouble);
       break;
   }
 }

@@ -135,6 +135,11 @@ TForm::TForm(const FormDesign& design)
   impl_->window = CreateWindowExW(0, FormClass(), Wide(design.Caption).c_str(), style,
                                   Scaled(design.Left), Scaled(design.Top), frame.right - frame.left,
                                   frame.bottom - frame.top, nullptr, nullptr, Instance(), state);
+  // The program's icon on the window itself too, where the task bar and the
+  // window switcher ask for it.
+  const HICON icon = LoadIconW(Instance(), L"MAINICON");
+  SendMessageW(impl_->window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(impl_->window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
 TForm::~TForm() {

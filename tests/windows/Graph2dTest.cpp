@@ -79,8 +79,13 @@ TEST_F(Plane, SurfaceFollowsTheAreaAnchoredTopLeft) {
   Draw2D->SetClientSize(466, 0);  // nothing to draw on
   Draw2D->DrawSegment({-40, 0}, {70, 0}, platform::clRed);
   EXPECT_TRUE(Draw2D->Image1->Surface().Empty());
+  // As small as the desktop lets a window be (Windows keeps room for the
+  // caption's buttons): the surface takes the area's size, all white.
   Draw2D->SetClientSize(10, 10);
-  EXPECT_EQ(CountOf(kWhite), 100);
+  const int w = Draw2D->ClientWidth(), h = Draw2D->ClientHeight();
+  EXPECT_EQ(Draw2D->Image1->Surface().Width(), w);
+  EXPECT_EQ(Draw2D->Image1->Surface().Height(), h);
+  EXPECT_EQ(CountOf(kWhite), w * h);
 }
 
 TEST_F(Plane, DefaultAxesOnPixels) {
