@@ -11,13 +11,7 @@
 namespace {
 
 void Draw(benchmark::State& state, const WorldWindow& w) {
-  Control_Panel->EditX1->SetText(w.x1Text);
-  Control_Panel->EditX2->SetText(w.x2Text);
-  Control_Panel->EditY1->SetText(kY1Text);
-  Control_Panel->EditY2->SetText(kY2Text);
-  Control_Panel->EditA1->SetText(w.vertexX[0]);
-  Control_Panel->EditB1->SetText(w.vertexX[1]);
-  Control_Panel->EditC1->SetText(w.vertexX[2]);
+  EnterWindow(w);
   try {
     for (auto _ : state) Control_Panel->Triangle(nullptr);
   } catch (const platform::Exception& e) {

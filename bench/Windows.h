@@ -1,7 +1,10 @@
 // The world windows that the drawing benchmarks draw: the panel's initial one
 // and the hardest x ranges that still draw; the y range and the vertices' y
-// stay the initial ones. Creating the windows is left to the benchmark main.
+// stay the initial ones. Creating the windows is left to the benchmark main;
+// EnterWindow types one into the panel's fields.
 #pragma once
+
+#include "windows/ControlPanel.h"
 
 struct WorldWindow {
   const char* name;    // benchmark argument name; no commas or blanks
@@ -25,3 +28,14 @@ inline constexpr WorldWindow kWindows[] = {
     {"x=0..4e-38", "0", "4e-38", 0, 4e-38, {"1e-38", "2e-38", "3e-38"}},  // step below 2^-128
     {"x=10..0", "10", "0", 10, 0, {"-20", "10", "30"}},              // a mirrored window
 };
+
+// The window's ranges and vertices' x typed into the panel's fields.
+inline void EnterWindow(const WorldWindow& w) {
+  Control_Panel->EditX1->SetText(w.x1Text);
+  Control_Panel->EditX2->SetText(w.x2Text);
+  Control_Panel->EditY1->SetText(kY1Text);
+  Control_Panel->EditY2->SetText(kY2Text);
+  Control_Panel->EditA1->SetText(w.vertexX[0]);
+  Control_Panel->EditB1->SetText(w.vertexX[1]);
+  Control_Panel->EditC1->SetText(w.vertexX[2]);
+}

@@ -1,8 +1,8 @@
 ; The Windows installer of Trigon, a 64-bit program itself (amd64-unicode).
 ; It installs the program and its licence, a Start-menu shortcut and an
 ; uninstaller that Windows lists among the installed apps; for the current
-; user when it runs without elevation, for all users when it runs elevated.
-; /S installs and uninstalls silently.
+; user when it runs without elevation (or with /CURRENTUSER), for all users
+; when it runs elevated. /S installs and uninstalls silently.
 ;
 ; makensis -DVERSION=1.0.0 -DPROGRAM=trigon.exe -DLICENSE=LICENSE
 ;   -DOUTPUT=trigon-1.0.0-win64-setup.exe trigon.nsi
@@ -44,7 +44,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "MIT licence"
 
 Var AllUsers
 
-; Elevated, the installer serves every user; otherwise only the one running it.
+; Elevated, the installer serves every user; otherwise, or when asked with
+; /CURRENTUSER, only the one running it.
 !macro ChooseUsers
   StrCpy $AllUsers 0
   UserInfo::GetAccountType
@@ -59,6 +60,15 @@ Var AllUsers
       StrCpy $AllUsers 1
     ${EndIf}
   ${EndIf}
+  ${GetParameters} $1
+  ClearErrors
+  ${GetOptions} $1 "/CURRENTUSER" $2
+  ${IfNot} ${Errors}
+    StrCpy $AllUsers 0
+  ${EndIf}
+!macroend
+
+!macro UseUsers
   ${If} $AllUsers == 1
     SetShellVarContext all
     SetRegView 64
@@ -69,13 +79,22 @@ Var AllUsers
 
 Function .onInit
   !insertmacro ChooseUsers
+  !insertmacro UseUsers
   ${If} $AllUsers == 1
     StrCpy $INSTDIR "$PROGRAMFILES64\${NAME}"
   ${EndIf}
 FunctionEnd
 
+; The uninstaller serves the users its installation served: the current
+; user's when the current user's list names its folder.
 Function un.onInit
-  !insertmacro ChooseUsers
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == $INSTDIR
+    StrCpy $AllUsers 0
+  ${Else}
+    StrCpy $AllUsers 1
+  ${EndIf}
+  !insertmacro UseUsers
 FunctionEnd
 
 !macro WriteUninstallEntry ROOT

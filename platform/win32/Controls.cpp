@@ -58,6 +58,14 @@ void PasteFirstLine(HWND edit) {
 
 LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR,
                                DWORD_PTR) {
+  // Ctrl+A selects the whole text, as in the other desktops' fields (the
+  // system's edit does so only in some versions).
+  if (message == WM_KEYDOWN && w == 'A' && GetKeyState(VK_CONTROL) < 0 &&
+      GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0) {
+    SendMessageW(window, EM_SETSEL, 0, -1);
+    return 0;
+  }
+  if (message == WM_CHAR && w == 0x01) return 0;  // the Ctrl+A character: already done
   if (message == WM_PASTE) {
     return Guarded([&]() -> LRESULT {
       if ((GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) == 0) PasteFirstLine(window);

@@ -156,45 +156,25 @@ class Clipboard : public testing::Test {
 // A text far past the toolkit's old cap of 32,767 characters, pasted with
 // Ctrl+V over A x's text, is read whole by Draw. Rows: the zeros then 7 that
 // were once read as 0, and 100,000 characters that read as 7 only if no
-// character anywhere is lost: a point, 99,992 zeros, then 7e99993.
-TEST_F(Clipboard, LongTextPastedIntoAFieldIsReadWhole) {
+// character anywhere is lost: a point, 99,992 zeros, then 7e99993. And a
+// number copied from a spreadsheet cell, which arrives with a line break
+// after it: the field keeps the first line, so Draw reads 7 instead of
+// refusing the field (the line ends of the desktops, and a second line).
+TEST_F(Clipboard, PastedTextIsReadWhole) {
   struct Row {
     const char* name;
     QByteArray text;
   } rows[] = {
       {"32,767 zeros then 7", QByteArray(32'767, '0') + "7"},
       {"100,000 characters", "." + QByteArray(99'992, '0') + "7e99993"},
+      {"a cell's line break, LF", "7\n"},
+      {"a cell's line break, CR LF", "7\r\n"},
+      {"a second line", "7\n8"},
   };
   ASSERT_EQ(rows[1].text.size(), 100'000);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     // A white plane first, so that the last row's picture cannot pass for this one's.
-    ASSERT_EQ(ClickPanel(kClearButton), "");
-    ASSERT_TRUE(WaitForPlane({.pixels = {{"A's square, cleared", 198, 369, Colour::White}}}));
-    EndProcess(xclip_);
-    ASSERT_TRUE(OfferText(row.text));
-    ASSERT_EQ(ClickPanel(kFieldAx), "");
-    ASSERT_EQ(windows_.Keys(panel_, "ctrl+a"), "");
-    ASSERT_EQ(windows_.Keys(panel_, "ctrl+v"), "");
-    ASSERT_EQ(ClickPanel(kDrawButton), "");
-    ASSERT_TRUE(WaitForPlane(kAxIs7));
-  }
-}
-
-// A number copied from a spreadsheet cell arrives with a line break after it;
-// the field keeps the first line, so Draw reads 7 instead of refusing the
-// field. Rows: the line ends of the desktops, and a second line that is left.
-TEST_F(Clipboard, PastedTextKeepsItsFirstLine) {
-  struct Row {
-    const char* name;
-    QByteArray text;
-  } rows[] = {
-      {"LF", "7\n"},
-      {"CR LF", "7\r\n"},
-      {"a second line", "7\n8"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
     ASSERT_EQ(ClickPanel(kClearButton), "");
     ASSERT_TRUE(WaitForPlane({.pixels = {{"A's square, cleared", 198, 369, Colour::White}}}));
     EndProcess(xclip_);

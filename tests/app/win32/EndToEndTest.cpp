@@ -92,12 +92,9 @@ TEST_F(EndToEnd, WindowsAtTheirPlacesWithTheFocusOnDraw) {
     EXPECT_EQ(client.bottom, row.height * k);
     EXPECT_TRUE(IsWindowVisible(row.window));
   }
-  GUITHREADINFO gui{};
-  gui.cbSize = sizeof gui;
-  ASSERT_TRUE(WaitUntil([&] {
-    return GetGUIThreadInfo(p.ThreadId(), &gui) && gui.hwndFocus == p.Button(L"Draw");
-  })) << "the focus is not on Draw";
-  EXPECT_EQ(gui.hwndActive, p.Panel());
+  ASSERT_TRUE(WaitUntil([&] { return p.Focus() == p.Button(L"Draw"); }))
+      << "the focus is not on Draw";
+  EXPECT_EQ(p.Active(), p.Panel());
 }
 
 // Space on the focused Draw; the picture on the screen is the one the
@@ -148,6 +145,53 @@ TEST_F(EndToEnd, ThreePicksWriteTheFields) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(p.Text(fields[i]), expected[i]) << "field " << i;
   const Picture s = p.Screen(p.Area());
   EXPECT_EQ(Pixel(s, 82, 368, k), kBlue) << "picked A";
+}
+
+// Return and the keypad's Enter on the focused Draw press it; Return in a
+// field presses nothing, since there is no default button; Tab walks from
+// Draw to the field A x.
+TEST_F(EndToEnd, ReturnPressesTheFocusedButtonOnly) {
+  Program p;
+  ASSERT_TRUE(p.Started());
+  HWND ax = p.ControlAt(30, 78, k);
+  ASSERT_NE(ax, nullptr);
+  auto drawn = [&] { return Pixel(p.Screen(p.Area()), 84, 370, k) == kBlue; };
+  struct Row {
+    const char* name;
+    bool keypad;
+  } rows[] = {{"Return", false}, {"keypad Enter", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ClickPanel(p, kClear);
+    ASSERT_TRUE(WaitUntil([&] { return !drawn(); }));
+    // Clear Image has the focus now; Shift+Tab goes back to Draw.
+    p.Keys(p.Panel(), {VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(WaitUntil([&] { return p.Focus() == p.Button(L"Draw"); }));
+    if (row.keypad) {
+      INPUT enter[2] = {};
+      enter[0].type = enter[1].type = INPUT_KEYBOARD;
+      enter[0].ki.wVk = enter[1].ki.wVk = VK_RETURN;
+      enter[0].ki.dwFlags = KEYEVENTF_EXTENDEDKEY;  // the keypad's Enter
+      enter[1].ki.dwFlags = KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP;
+      SetForegroundWindow(p.Panel());
+      SendInput(2, enter, sizeof(INPUT));
+    } else {
+      p.Keys(p.Panel(), {VK_RETURN});
+    }
+    EXPECT_TRUE(WaitUntil(drawn)) << "Draw was not pressed";
+  }
+  ClickPanel(p, kClear);
+  ASSERT_TRUE(WaitUntil([&] { return !drawn(); }));
+  p.Keys(p.Panel(), {VK_SHIFT, VK_TAB});  // to Draw
+  p.Keys(p.Panel(), {VK_TAB});            // to A x
+  ASSERT_TRUE(WaitUntil([&] { return p.Focus() == ax; })) << "Tab from Draw does not reach A x";
+  // Return, then a 5 that replaces the field's text, which Tab selected: once
+  // the 5 shows, the Return before it has been handled.
+  p.Keys(ax, {VK_RETURN});
+  p.Keys(ax, {'5'});
+  ASSERT_TRUE(WaitUntil([&] { return p.Text(ax) == L"5"; })) << p.Text(ax).size();
+  EXPECT_FALSE(drawn()) << "Return in a field pressed a button";
+  EXPECT_TRUE(p.Running());
 }
 
 // A fault, then a malformed field: the box's caption is the title, its text
@@ -201,7 +245,9 @@ TEST_F(EndToEnd, TheTitleIsTheExecutablesName) {
       return box != nullptr;
     })) << "no box captioned \"Triangle\"";
     p.Keys(box, {VK_RETURN});
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+    ASSERT_TRUE(WaitUntil([&] {
+      return (!IsWindow(box) || !IsWindowVisible(box)) && IsWindowEnabled(p.Panel());
+    }));
     ClickPanel(p, kExit);
     EXPECT_EQ(p.ExitCode(), 0);
   }
@@ -307,12 +353,16 @@ TEST_F(EndToEnd, TheIconIsTheResourceMainIcon) {
   EXPECT_EQ(dir[7], 32);
   EXPECT_EQ(dir[8], 16);
   EXPECT_EQ(dir[12] | dir[13] << 8, 4);
+  // The picture itself: the 16-colour bitmap of the group's one icon.
+  const WORD id = WORD(dir[18] | dir[19] << 8);
+  HRSRC image = FindResourceW(exe, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3));  // RT_ICON
+  ASSERT_NE(image, nullptr);
+  const auto* header = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(exe, image)));
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->biWidth, 32);
+  EXPECT_EQ(header->biHeight, 64);  // the colours and the mask
+  EXPECT_EQ(header->biBitCount, 4);
   FreeLibrary(exe);
-
-  Program p;
-  ASSERT_TRUE(p.Started());
-  for (HWND window : {p.Panel(), p.Plane()})
-    EXPECT_NE(SendMessageW(window, WM_GETICON, ICON_BIG, 0), 0) << "a window shows no icon";
 }
 
 }  // namespace

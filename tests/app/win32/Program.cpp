@@ -172,6 +172,18 @@ std::wstring Program::Text(HWND window) const {
   return text;
 }
 
+HWND Program::Focus() const {
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  return GetGUIThreadInfo(info_.dwThreadId, &gui) ? gui.hwndFocus : nullptr;
+}
+
+HWND Program::Active() const {
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  return GetGUIThreadInfo(info_.dwThreadId, &gui) ? gui.hwndActive : nullptr;
+}
+
 Picture Program::Screen(HWND window) const {
   const RECT r = ClientOnScreen(window);
   Picture p;

@@ -59,6 +59,9 @@ class Program {
   void Keys(HWND window, const std::vector<WORD>& keys);
 
   std::wstring Text(HWND window) const;  // WM_GETTEXT
+  // The program's window with the keyboard focus, and its active window.
+  HWND Focus() const;
+  HWND Active() const;
   // The client area's pixels as the screen shows them.
   Picture Screen(HWND window) const;
 
