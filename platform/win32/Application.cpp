@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/win32/Application.h"
 #include "platform/win32/Win32.h"
@@ -57,8 +58,18 @@ void Start() {
 bool TakeKeyboardMessage(MSG& message) {
   if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
   if (TakeCopyKey(message)) return true;
-  // Tab and Shift+Tab between the tab stops, Space and Return on a focused
-  // button, as in a dialog; Return elsewhere and Escape reach no button.
+  // Return, and the keypad's Enter, on a focused button click it (once, not
+  // again while the key repeats); the dialog keys below would press the
+  // default button instead, and there is none.
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+      GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0) {
+    if (auto* button = dynamic_cast<TButton*>(ControlOf(message.hwnd))) {
+      if ((message.lParam & (1 << 30)) == 0) button->Click();
+      return true;
+    }
+  }
+  // Tab and Shift+Tab between the tab stops, Space on a focused button, as
+  // in a dialog; Return elsewhere and Escape reach no button.
   HWND root = GetAncestor(message.hwnd, GA_ROOT);
   return root && FormOf(root) && IsDialogMessageW(root, &message);
 }

@@ -149,7 +149,7 @@ TEST_F(EndToEnd, ThreePicksWriteTheFields) {
 
 // Return and the keypad's Enter on the focused Draw press it; Return in a
 // field presses nothing, since there is no default button; Tab walks from
-// Draw to the field A x.
+// Clear Image, the last tab stop, round to Draw and on to the field A x.
 TEST_F(EndToEnd, ReturnPressesTheFocusedButtonOnly) {
   Program p;
   ASSERT_TRUE(p.Started());
@@ -164,8 +164,8 @@ TEST_F(EndToEnd, ReturnPressesTheFocusedButtonOnly) {
     SCOPED_TRACE(row.name);
     ClickPanel(p, kClear);
     ASSERT_TRUE(WaitUntil([&] { return !drawn(); }));
-    // Clear Image has the focus now; Shift+Tab goes back to Draw.
-    p.Keys(p.Panel(), {VK_SHIFT, VK_TAB});
+    // Clear Image has the focus now, the last tab stop; Tab wraps to Draw.
+    p.Keys(p.Panel(), {VK_TAB});
     ASSERT_TRUE(WaitUntil([&] { return p.Focus() == p.Button(L"Draw"); }));
     if (row.keypad) {
       INPUT enter[2] = {};
@@ -182,8 +182,8 @@ TEST_F(EndToEnd, ReturnPressesTheFocusedButtonOnly) {
   }
   ClickPanel(p, kClear);
   ASSERT_TRUE(WaitUntil([&] { return !drawn(); }));
-  p.Keys(p.Panel(), {VK_SHIFT, VK_TAB});  // to Draw
-  p.Keys(p.Panel(), {VK_TAB});            // to A x
+  p.Keys(p.Panel(), {VK_TAB});  // from Clear Image to Draw
+  p.Keys(p.Panel(), {VK_TAB});  // to A x
   ASSERT_TRUE(WaitUntil([&] { return p.Focus() == ax; })) << "Tab from Draw does not reach A x";
   // Return, then a 5 that replaces the field's text, which Tab selected: once
   // the 5 shows, the Return before it has been handled.
