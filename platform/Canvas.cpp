@@ -111,6 +111,16 @@ class Pixels {
     // surface close to a plain fill of the buffer.
     const std::size_t bytes = std::size_t(r.width) * sizeof(uint32_t);
     auto at = [&](int y) { return surface_->Row(y) + r.left; };
+    // Whole rows lie one after another in the buffer: one store for all.
+    if (r.width == width_) {
+      uint32_t* first = at(r.top);
+      const std::size_t count = std::size_t(r.width) * std::size_t(r.height);
+      if (pixel == (pixel & 0xFFu) * 0x01010101u)
+        std::memset(first, int(pixel & 0xFFu), count * sizeof(uint32_t));
+      else
+        std::fill(first, first + count, pixel);
+      return r.height == height_;
+    }
     if (pixel == (pixel & 0xFFu) * 0x01010101u) {
       for (int y = r.top; y < r.top + r.height; ++y) std::memset(at(y), int(pixel & 0xFFu), bytes);
     } else {

@@ -1,11 +1,14 @@
 // The floor for start-up on Windows: a bare Win32 program with the same kinds
 // and numbers of controls as Trigon, at the same places, and nothing of
 // Trigon's own (no forms from designs, no fonts by name, no icon, no drawing
-// surface until a paint). tools/bench times both side by side.
+// surface until a paint), and the same manifest (bare.rc). tools/bench times
+// both side by side.
 #ifndef UNICODE
 #define UNICODE
 #endif
 #include <windows.h>
+
+#include <commctrl.h>
 
 namespace {
 
@@ -43,6 +46,8 @@ void Child(const wchar_t* kind, const wchar_t* text, DWORD style, HWND parent, i
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
   WNDCLASSEXW c{};
   c.cbSize = sizeof c;
   c.lpfnWndProc = Procedure;

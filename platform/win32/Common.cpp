@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/DesktopScale.h"
 #include "platform/win32/Win32.h"
@@ -71,9 +72,15 @@ std::u32string Characters(std::wstring_view wide) {
 }
 
 HFONT MsSansSerif(int designHeight) {
-  return CreateFontW(-Scaled(designHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif");
+  // One font a height, shared by every control of that height and kept
+  // until the process ends: the panel's nine labels need one, not nine.
+  static std::map<int, HFONT> fonts;
+  HFONT& font = fonts[designHeight];
+  if (font == nullptr)
+    font = CreateFontW(-Scaled(designHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif");
+  return font;
 }
 
 COLORREF ColorRef(TColor color) {

@@ -102,15 +102,8 @@ void Start(int&, char**) { win32::Start(); }
 void Stop() {}
 void ProcessEvents() { PumpMessages(); }
 
-// The image's description is its window's text, where the accessibility of
-// the desktop reads a custom control's name from.
-std::string AccessibleDescription(TControl& control) {
-  const int n = GetWindowTextLengthW(WindowOf(control));
-  std::wstring text(size_t(n) + 1, L'\0');
-  GetWindowTextW(WindowOf(control), text.data(), n + 1);
-  text.resize(size_t(n));
-  return Utf8(text);
-}
+// What the control keeps for the desktop's accessibility interface.
+std::string AccessibleDescription(TControl& control) { return control.Native().description; }
 
 void Click(TControl& control) { ClickAt(control, control.Width() / 2, control.Height() / 2); }
 

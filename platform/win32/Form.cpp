@@ -150,7 +150,6 @@ TForm::~TForm() {
   controls_.clear();
   DestroyWindow(window);
   delete state;
-  DeleteObject(impl_->font);
   if (impl_->ownsBackground) DeleteObject(impl_->background);
 }
 

@@ -35,6 +35,7 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
       case WM_PAINT: {
+        image->Native().invalid = false;
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
         RECT r;
@@ -99,7 +100,12 @@ TCanvas& TImage::Canvas() {
     surface_ = TSurface(Width(), Height());
     created_ = true;
   }
-  InvalidateRect(WindowOf(*this), nullptr, FALSE);  // every drawing asks for the canvas
+  // Every drawing asks for the canvas, so the area repaints after it; one
+  // request stands until the paint.
+  if (!Native().invalid) {
+    InvalidateRect(WindowOf(*this), nullptr, FALSE);
+    Native().invalid = true;
+  }
   return canvas_;
 }
 
@@ -108,9 +114,8 @@ void TImage::SurfaceFollows(int width, int height) {
 }
 
 void TImage::SetAccessibleDescription(std::string_view description) {
-  // Kept as the window's text, where the desktop's accessibility reads a
-  // custom control's name from.
-  SetWindowTextW(WindowOf(*this), Wide(description).c_str());
+  // Kept with the control, for the desktop's accessibility interface to give.
+  Native().description = description;
 }
 
 }  // namespace platform

@@ -29,8 +29,11 @@ namespace platform {
 
 struct TControl::Impl {
   HWND window = nullptr;
-  HFONT font = nullptr;  // the control's own font, when it has one
-  int id = 0;            // its command identifier in the form
+  HFONT font = nullptr;      // the control's own font, when it has one (shared)
+  int id = 0;                // its command identifier in the form
+  std::string name;         // what a screen reader calls it
+  std::string description;  // what the control shows, for accessibility
+  bool invalid = false;     // an image: a repaint is already asked for
 };
 
 struct TForm::Impl {
@@ -52,7 +55,8 @@ std::string Utf8(std::wstring_view wide);
 std::wstring Wide(std::u32string_view text);
 std::u32string Characters(std::wstring_view wide);
 
-// A font of the given character height in design pixels, "MS Sans Serif".
+// The font of the given character height in design pixels, "MS Sans Serif",
+// made once and shared; never to be deleted.
 HFONT MsSansSerif(int designHeight);
 COLORREF ColorRef(TColor color);
 
