@@ -142,7 +142,15 @@ void Program::Click(HWND window, int x, int y) {
   inputs[0].mi = {ax, ay, 0, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, 0, 0};
   inputs[1].mi = {ax, ay, 0, MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, 0, 0};
   inputs[2].mi = {ax, ay, 0, MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, 0, 0};
-  Send(inputs);
+  // The pointer is moved first, and pressed only once it stands there: a
+  // press sent with the move can be taken at the pointer's old place.
+  std::vector<INPUT> move(inputs.begin(), inputs.begin() + 1), press(inputs.begin() + 1, inputs.end());
+  Send(move);
+  WaitUntil([&] {
+    POINT at;
+    return GetCursorPos(&at) && at.x == client.left + x && at.y == client.top + y;
+  }, 2000);
+  Send(press);
 }
 
 void Program::Keys(HWND window, const std::vector<WORD>& keys) {
