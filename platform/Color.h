@@ -18,7 +18,6 @@ constexpr TColor clWindowText = clBlack;
 // colour, marked by its high byte, that only the implementation resolves.
 constexpr TColor clBtnFace = 0xFF00000F;
 
-constexpr bool IsSystemColor(TColor c) { return (c >> 24) == 0xFF; }
 constexpr uint8_t RedOf(TColor c) { return c & 0xFF; }
 constexpr uint8_t GreenOf(TColor c) { return (c >> 8) & 0xFF; }
 constexpr uint8_t BlueOf(TColor c) { return (c >> 16) & 0xFF; }

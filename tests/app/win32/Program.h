@@ -68,7 +68,6 @@ class Program {
   // The exit code once the process has ended within `ms`; -1 if it has not.
   int ExitCode(int ms = 15000);
   bool Running() const;
-  DWORD ThreadId() const { return info_.dwThreadId; }
   // The error box the program shows now, if any (within `ms`).
   HWND ErrorBox(int ms = 15000) const;
 
