@@ -10,6 +10,9 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The installed files take the time they are installed at: the installer keeps
+; no file's time of its own, so every build of one commit gives the same bytes.
+SetDateSave off
 RequestExecutionLevel user
 ManifestDPIAware true
 
