@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   panel.setWindowTitle("Panel");
   panel.resize(183, 303);
   panel.move(109, 47);
-  for (int i = 0; i < 3; ++i) (new QPushButton("Button", &panel))->setGeometry(7 + 60 * i, 13, 50, 27);
+  for (int i = 0; i < 3; ++i)
+    (new QPushButton("Button", &panel))->setGeometry(7 + 60 * i, 13, 50, 27);
   for (int i = 0; i < 10; ++i)
     (new QLineEdit("-20", &panel))->setGeometry(30 + 78 * (i % 2), 78 + 26 * (i / 2), 65, 21);
   (new QCheckBox(&panel))->setGeometry(10, 254, 14, 13);

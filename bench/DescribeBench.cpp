@@ -12,7 +12,8 @@ void DescribeDrawnTriangle(benchmark::State& state) {
   p.Axes = p.XAxis = p.YAxis = true;
   p.XPower = 1, p.YPower = 1;
   p.Sides = {true, true, true};
-  p.Vertices = {{{-20.17167381974249, -9.84547461368653}, {9.806866952789699, 50.13245033112583},
+  p.Vertices = {{{-20.17167381974249, -9.84547461368653},
+                 {9.806866952789699, 50.13245033112583},
                  {29.87124463519313, 25.12141280353201}}};
   for (auto _ : state) benchmark::DoNotOptimize(plane::DescribePicture(p));
 }

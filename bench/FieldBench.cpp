@@ -12,7 +12,8 @@ void ConvertField(benchmark::State& state, std::u32string text) {
   for (auto _ : state) benchmark::DoNotOptimize(panel::ConvertField(text));
 }
 BENCHMARK_CAPTURE(ConvertField, short, std::u32string(U"-20"));
-BENCHMARK_CAPTURE(ConvertField, digits40, std::u32string(U"3.141592653589793238462643383279502884197"));
+BENCHMARK_CAPTURE(ConvertField, digits40,
+                  std::u32string(U"3.141592653589793238462643383279502884197"));
 BENCHMARK_CAPTURE(ConvertField, digits40_exponent,
                   std::u32string(U"-1234567890123456789012345678901234567890E-60"));
 

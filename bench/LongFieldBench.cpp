@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "platform/Driver.h"
-#include "windows/ControlPanel.h"
 #include "numeric/FieldMessage.h"
 #include "numeric/FieldText.h"
+#include "platform/Driver.h"
+#include "windows/ControlPanel.h"
 
 namespace {
 
@@ -23,8 +23,11 @@ void ConvertLongField(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(panel::ConvertField(text));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ConvertLongField)->RangeMultiplier(10)->Range(10'000, 1'000'000)
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(ConvertLongField)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void LongFieldMessage(benchmark::State& state) {
   const std::u32string text = ZerosThen(state.range(0), U',');
@@ -40,8 +43,11 @@ void DrawWithLongField(benchmark::State& state) {
   Control_Panel->EditA1->SetText("-20");
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(DrawWithLongField)->RangeMultiplier(10)->Range(10'000, 1'000'000)
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(DrawWithLongField)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // A long text put into the edit (as a paste does) and the edit painted.
 void ShowLongField(benchmark::State& state) {
@@ -54,7 +60,10 @@ void ShowLongField(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(ShowLongField)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowLongField)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 // One character typed at the end of a long text, a key press and release
 // through the edit's own key handling, which inserts it at the caret, and the
@@ -69,6 +78,9 @@ void TypeIntoLongField(benchmark::State& state) {
   }
   Control_Panel->EditA1->SetText("-20");
 }
-BENCHMARK(TypeIntoLongField)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TypeIntoLongField)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

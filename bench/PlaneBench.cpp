@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench/Windows.h"
-#include "windows/Graph2d.h"
 #include "numeric/Exception.h"
+#include "windows/Graph2d.h"
 
 namespace {
 
@@ -39,10 +39,22 @@ void Conversion(benchmark::State& state, Convert convert) {
 }
 double gWorld = 12.5;
 int32_t gPixel = 211;
-BENCHMARK_CAPTURE(Conversion, ScreenX, [] { benchmark::DoNotOptimize(gWorld); return Draw2D->ScreenX(gWorld); });
-BENCHMARK_CAPTURE(Conversion, ScreenY, [] { benchmark::DoNotOptimize(gWorld); return Draw2D->ScreenY(gWorld); });
-BENCHMARK_CAPTURE(Conversion, WorldX, [] { benchmark::DoNotOptimize(gPixel); return Draw2D->WorldX(gPixel); });
-BENCHMARK_CAPTURE(Conversion, WorldY, [] { benchmark::DoNotOptimize(gPixel); return Draw2D->WorldY(gPixel); });
+BENCHMARK_CAPTURE(Conversion, ScreenX, [] {
+  benchmark::DoNotOptimize(gWorld);
+  return Draw2D->ScreenX(gWorld);
+});
+BENCHMARK_CAPTURE(Conversion, ScreenY, [] {
+  benchmark::DoNotOptimize(gWorld);
+  return Draw2D->ScreenY(gWorld);
+});
+BENCHMARK_CAPTURE(Conversion, WorldX, [] {
+  benchmark::DoNotOptimize(gPixel);
+  return Draw2D->WorldX(gPixel);
+});
+BENCHMARK_CAPTURE(Conversion, WorldY, [] {
+  benchmark::DoNotOptimize(gPixel);
+  return Draw2D->WorldY(gPixel);
+});
 
 void DrawAxes(benchmark::State& state, const WorldWindow& w) {
   SetWorld(w.x1, w.x2);

@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
   fcntl(fd, F_SETFD, FD_CLOEXEC);  // the program gets no share of this connection
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  if (xcb_generic_error_t* e =
-          xcb_request_check(x, xcb_change_window_attributes_checked(x, root, XCB_CW_EVENT_MASK, &mask))) {
+  if (xcb_generic_error_t* e = xcb_request_check(
+          x, xcb_change_window_attributes_checked(x, root, XCB_CW_EVENT_MASK, &mask))) {
     std::free(e);
     return Fail("cannot watch the root window");
   }
@@ -106,8 +106,9 @@ int main(int argc, char** argv) {
     waitpid(pid, nullptr, 0);
   }
   xcb_disconnect(x);
-  if (seen < maps) return Fail(ended ? "the program ended before its windows showed"
-                                     : "the program's windows did not show within 20 s");
+  if (seen < maps)
+    return Fail(ended ? "the program ended before its windows showed"
+                      : "the program's windows did not show within 20 s");
   std::printf("%.3f %ld %.3f\n", firstMs, rss, lastMs);
   return 0;
 }

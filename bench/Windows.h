@@ -23,10 +23,10 @@ inline constexpr double kY1 = -30, kY2 = 80;
 
 inline constexpr WorldWindow kWindows[] = {
     {"default", "-40", "70", -40, 70, {"-20", "10", "30"}},
-    {"x=0..1e38", "0", "1e38", 0, 1e38, {"-20", "10", "30"}},        // the largest step
-    {"x=0..4.9e31", "0", "4.9e31", 0, 4.9e31, {"-20", "10", "30"}},  // 48 ticks, the most
+    {"x=0..1e38", "0", "1e38", 0, 1e38, {"-20", "10", "30"}},             // the largest step
+    {"x=0..4.9e31", "0", "4.9e31", 0, 4.9e31, {"-20", "10", "30"}},       // 48 ticks, the most
     {"x=0..4e-38", "0", "4e-38", 0, 4e-38, {"1e-38", "2e-38", "3e-38"}},  // step below 2^-128
-    {"x=10..0", "10", "0", 10, 0, {"-20", "10", "30"}},              // a mirrored window
+    {"x=10..0", "10", "0", 10, 0, {"-20", "10", "30"}},                   // a mirrored window
 };
 
 // The window's ranges and vertices' x typed into the panel's fields.

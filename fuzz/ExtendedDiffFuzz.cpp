@@ -65,9 +65,12 @@ constexpr uint64_t kTop = uint64_t{1} << 63;
 
 Raw Canonical(Raw r) {
   const uint16_t e = r.se & 0x7fff;
-  if (e == 0) r.m &= ~kTop;
-  else if (e == 0x7fff) r.m = (r.m << 1) == 0 ? kTop : (r.m | kTop | (kTop >> 1));
-  else r.m |= kTop;
+  if (e == 0)
+    r.m &= ~kTop;
+  else if (e == 0x7fff)
+    r.m = (r.m << 1) == 0 ? kTop : (r.m | kTop | (kTop >> 1));
+  else
+    r.m |= kTop;
   return r;
 }
 
@@ -132,12 +135,13 @@ Outcome Run(int op, const Inputs& in) {
     case 1: return Guarded([&] { return Value(Sub(a, b)); });
     case 2: return Guarded([&] { return Value(Mul(a, b)); });
     case 3: return Guarded([&] { return Value(Div(a, b)); });
-    case 4: return Guarded([&] {
-      const double s = StoreDouble(a);
-      int64_t bits = 0;
-      std::memcpy(&bits, &s, sizeof bits);
-      return Integer(bits);
-    });
+    case 4:
+      return Guarded([&] {
+        const double s = StoreDouble(a);
+        int64_t bits = 0;
+        std::memcpy(&bits, &s, sizeof bits);
+        return Integer(bits);
+      });
     case 5: return Guarded([&] { return Integer(TruncInt32(a)); });
     case 6: return Guarded([&] { return Integer(TruncInt64(a)); });
     case 7: return Value(Floor(a));
@@ -154,14 +158,17 @@ Outcome Run(int op, const Inputs& in) {
     case 14: return Value(X(static_cast<int32_t>(in.i64)));
     case 15: return Integer((a == b) | (a < b) << 1 | (a <= b) << 2 | (a > b) << 3 | (a >= b) << 4);
     default:
-      if constexpr (std::is_same_v<X, hw::Extended>) return Value(hw::FromDecimal(in.digits, in.n));
-      else return Value(pt::FromDecimal(in.digits, in.n));
+      if constexpr (std::is_same_v<X, hw::Extended>)
+        return Value(hw::FromDecimal(in.digits, in.n));
+      else
+        return Value(pt::FromDecimal(in.digits, in.n));
   }
 }
 
-const char* const kNames[] = {"Add", "Sub", "Mul", "Div", "StoreDouble", "TruncInt32",
-                              "TruncInt64", "Floor", "Ceil", "Round", "Frexp", "Ldexp",
-                              "FromDouble", "FromInt64", "FromInt32", "Compare", "FromDecimal"};
+const char* const kNames[] = {"Add",        "Sub",        "Mul",        "Div",       "StoreDouble",
+                              "TruncInt32", "TruncInt64", "Floor",      "Ceil",      "Round",
+                              "Frexp",      "Ldexp",      "FromDouble", "FromInt64", "FromInt32",
+                              "Compare",    "FromDecimal"};
 constexpr int kOperations = 17;
 
 std::ostream& operator<<(std::ostream& os, const Outcome& o) {
@@ -249,7 +256,8 @@ void NearTie(Raw r, std::string& digits, int64_t& n) {
   // value = m x 2^k with k the unit's exponent; the midpoint (2m + 1) x 2^(k-1).
   const int64_t k = (r.se == 0 ? 1 : r.se) - kBias - 63;
   Dec x;
-  for (uint64_t m = r.m; m != 0; m /= 1000000000) x.push_back(static_cast<uint32_t>(m % 1000000000));
+  for (uint64_t m = r.m; m != 0; m /= 1000000000)
+    x.push_back(static_cast<uint32_t>(m % 1000000000));
   DecMulAdd(x, 2, 1);
   int64_t e = k - 1;
   n = 0;
@@ -257,7 +265,7 @@ void NearTie(Raw r, std::string& digits, int64_t& n) {
     for (; e >= 28; e -= 28) DecMulAdd(x, uint64_t{1} << 28, 0);
     DecMulAdd(x, uint64_t{1} << e, 0);
   } else {
-    n = e;  // x 2^e = x 5^-e x 10^e
+    n = e;                                                       // x 2^e = x 5^-e x 10^e
     for (e = -e; e >= 13; e -= 13) DecMulAdd(x, 1220703125, 0);  // 5^13
     uint64_t rest = 1;
     for (; e > 0; --e) rest *= 5;
@@ -324,19 +332,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // (biased exponent -63) to just above the smallest normal.
     const int target = edge == 1 ? kTopBiased + delta : delta < 0 ? 2 * delta + 1 : delta;
     switch (op) {
-      case 0: case 1: case 15:  // sums and comparisons: both operands at the edge
+      case 0:
+      case 1:
+      case 15:  // sums and comparisons: both operands at the edge
         SetBiased(a, target);
         SetBiased(b, target - (delta & 7));
         break;
       case 2: SteerProduct(a, b, target, false); break;
       case 3: SteerProduct(a, b, target, true); break;
       case 4:  // the double's top, its smallest normal, its zero edge
-        SetBiased(a, kBias + (edge == 1 ? 1023 + delta % 3 : edge == 2 ? -1022 + delta : -1075 + delta % 4));
+        SetBiased(a, kBias + (edge == 1   ? 1023 + delta % 3
+                              : edge == 2 ? -1022 + delta
+                                          : -1075 + delta % 4));
         break;
       case 5: SetBiased(a, kBias + 30 + (delta & 3)); break;  // 2^31 either sign
       case 6: SetBiased(a, kBias + 62 + (delta & 3)); break;  // 2^63 either sign
-      case 7: case 8: case 9: case 10:  // where the fraction bits end, or tiny
-        SetBiased(a, edge == 1 ? kBias + 62 + (delta & 3) : edge == 2 ? kBias - 2 + (delta & 3) : delta & 3);
+      case 7:
+      case 8:
+      case 9:
+      case 10:  // where the fraction bits end, or tiny
+        SetBiased(a, edge == 1   ? kBias + 62 + (delta & 3)
+                     : edge == 2 ? kBias - 2 + (delta & 3)
+                                 : delta & 3);
         break;
       case 11: in.shift = target - BiasedOf(a); break;
       case 12: {  // the double's own top and subnormal range, either sign
@@ -347,7 +364,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(&in.d, &bits, sizeof bits);
         break;
       }
-      case 13: case 14:  // next to the integer type's extremes
+      case 13:
+      case 14:  // next to the integer type's extremes
         in.i64 = (delta < 0 ? INT64_MIN : INT64_MAX) - delta;
         if (op == 14) in.i64 = (delta < 0 ? INT32_MIN : INT32_MAX) - delta;
         break;
@@ -381,11 +399,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Outcome hardware = Run<hw::Extended>(op, in);
   const Outcome portable = Run<pt::Extended>(op, in);
-  FUZZ_CHECK(hardware == portable,
-             kNames[op] << " of " << hw::Extended::FromBits(a.se, a.m) << " and "
-                        << hw::Extended::FromBits(b.se, b.m) << " double " << in.d << " int "
-                        << in.i64 << " shift " << in.shift << " digits " << in.digits.size()
-                        << " x 10^" << in.n << ": hardware " << hardware << ", portable "
-                        << portable);
+  FUZZ_CHECK(hardware == portable, kNames[op]
+                                       << " of " << hw::Extended::FromBits(a.se, a.m) << " and "
+                                       << hw::Extended::FromBits(b.se, b.m) << " double " << in.d
+                                       << " int " << in.i64 << " shift " << in.shift << " digits "
+                                       << in.digits.size() << " x 10^" << in.n << ": hardware "
+                                       << hardware << ", portable " << portable);
   return 0;
 }

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "numeric/FieldText.h"
 #include "numeric/Extended.h"
 #include "numeric/ExtendedHardware.h"
+#include "numeric/FieldText.h"
 
 // The conversion under test runs on the portable type (the build defines
 // TRIGON_PORTABLE_EXTENDED); the oracle is glibc's strtod and, for the
@@ -119,7 +119,8 @@ void CheckMalformed(const std::u32string& text, const Reading& want,
       want.digits.size() - std::min(want.digits.size(), want.digits.find_first_not_of('0'));
   if (significant <= 19) {
     const hw::Extended exact = hw::FromDecimal(want.digits, 0);
-    FUZZ_CHECK(Same(got.Value, exact), Shown(text) << " yields " << got.Value << ", not its digits");
+    FUZZ_CHECK(Same(got.Value, exact), Shown(text)
+                                           << " yields " << got.Value << ", not its digits");
   }
 }
 
@@ -174,8 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Reading want = Read(text);
   const int64_t n = want.exponent - want.fraction;
   const bool beyondExtended = want.errorPos == 0 && !AllZeros(want.digits) &&
-                              std::llabs(n) < 5120 &&
-                              hw::IsInf(hw::FromDecimal(want.digits, n));
+                              std::llabs(n) < 5120 && hw::IsInf(hw::FromDecimal(want.digits, n));
   const bool overflows = MantissaOverflows(want.digits) || beyondExtended;
 
   panel::FieldNumber got;

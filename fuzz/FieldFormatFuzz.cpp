@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "numeric/FieldText.h"
 #include "numeric/Extended.h"
+#include "numeric/FieldText.h"
 #include "tests/numeric/ScientificReference.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // from_chars. Which text to read is left to each target.
 #pragma once
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -26,9 +26,11 @@ struct PrefixNumber {
 // The text ends at its first zero byte, for strtod as for any parser that
 // stops at a character that is no digit.
 inline PrefixNumber ReadPrefix(const std::string& text) {
-  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+') return {};
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+')
+    return {};
   const size_t sign = text[0] == '-' ? 1 : 0;
-  if (text.size() >= sign + 2 && text[sign] == '0' && (text[sign + 1] == 'x' || text[sign + 1] == 'X'))
+  if (text.size() >= sign + 2 && text[sign] == '0' &&
+      (text[sign + 1] == 'x' || text[sign + 1] == 'X'))
     return {true, sign ? -0.0 : 0.0, sign + 1};
   errno = 0;
   char* end = nullptr;

@@ -14,9 +14,9 @@
 #include <cstdlib>
 
 #include "FuzzCheck.h"
+#include "numeric/Extended.h"
 #include "numeric/Mapping.h"
 #include "numeric/Scale.h"
-#include "numeric/Extended.h"
 
 namespace {
 
@@ -109,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Extended range = platform::Sub(hi, lo);
   const Extended s = plan.Step;
   const Extended steps = Div(range, s);
-  FUZZ_CHECK(steps >= 5 && steps < 50.001, lo << " .. " << hi << ": k = " << plan.K << " leaves "
-                                              << steps << " steps");
+  FUZZ_CHECK(steps >= 5 && steps < 50.001,
+             lo << " .. " << hi << ": k = " << plan.K << " leaves " << steps << " steps");
   if (Div(range, kInitialStep) < 50) {
     int32_t k = 0;
     const Extended step = SearchDown(range, k);

@@ -103,7 +103,9 @@ void Subtract(Big& a, const Big& b) {  // a >= b
 
 // Bits [from, from + 64) of a; bits below 0 read as zeros.
 uint64_t Bits64(const Big& a, int64_t from) {
-  auto limb = [&](int64_t i) { return i >= 0 && i < static_cast<int64_t>(a.size()) ? a[static_cast<size_t>(i)] : 0; };
+  auto limb = [&](int64_t i) {
+    return i >= 0 && i < static_cast<int64_t>(a.size()) ? a[static_cast<size_t>(i)] : 0;
+  };
   const int64_t index = from >= 0 ? from / 64 : -((-from + 63) / 64);
   const int bits = static_cast<int>(from - index * 64);
   if (bits == 0) return limb(index);

@@ -21,7 +21,8 @@ void CheckControlWord() {
   // Read with the instruction itself, the same with every C library.
   uint16_t word = 0;
   __asm__ __volatile__("fnstcw %0" : "=m"(word));
-  if ((word & 0xf3f) == 0x33f) [[likely]] return;
+  if ((word & 0xf3f) == 0x33f) [[likely]]
+    return;
   char message[160];
   std::snprintf(message, sizeof message,
                 "x87 control word 0x%04x: the extended type needs 64-bit precision, "

@@ -203,7 +203,8 @@ Extended::Extended(double d) {
     *this = fraction == 0 ? FromBits(sign | kTopExponent, kTop)
                           : FromBits(sign | kTopExponent, kTop | (kTop >> 1) | (fraction << 11));
   } else if (exponent != 0) {
-    *this = FromBits(static_cast<uint16_t>(sign | (exponent - 1023 + kBias)), kTop | (fraction << 11));
+    *this =
+        FromBits(static_cast<uint16_t>(sign | (exponent - 1023 + kBias)), kTop | (fraction << 11));
   } else if (fraction != 0) {  // a subnormal double is normal here
     const int shift = std::countl_zero(fraction);
     *this = FromBits(static_cast<uint16_t>(sign | (-1074 + 63 - shift + kBias)), fraction << shift);

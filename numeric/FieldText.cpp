@@ -179,8 +179,8 @@ std::string ScientificMagnitude(double a, char sign) {
     kept = 10;
     ++power;
   }
-  std::string text{sign, static_cast<char>('0' + kept / 10), '.',
-                   static_cast<char>('0' + kept % 10), 'E', '+'};
+  std::string text{
+      sign, static_cast<char>('0' + kept / 10), '.', static_cast<char>('0' + kept % 10), 'E', '+'};
   const std::string exponent = std::to_string(power);
   text.append(4 - exponent.size(), '0');
   text += exponent;

@@ -26,12 +26,8 @@ int32_t TMapping::ScreenY(double y) const {
   return platform::TruncInt32(Sub(OffsetY, Mul(ScaleY, y)));
 }
 
-double TMapping::WorldX(int32_t X) const {
-  return StoreDouble(Div(Sub(X, OffsetX), ScaleX));
-}
+double TMapping::WorldX(int32_t X) const { return StoreDouble(Div(Sub(X, OffsetX), ScaleX)); }
 
-double TMapping::WorldY(int32_t Y) const {
-  return StoreDouble(Div(Sub(OffsetY, Y), ScaleY));
-}
+double TMapping::WorldY(int32_t Y) const { return StoreDouble(Div(Sub(OffsetY, Y), ScaleY)); }
 
 }  // namespace plane

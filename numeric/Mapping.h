@@ -26,7 +26,7 @@ struct TMapping {
 
   int32_t ScreenX(double x) const;  // truncated toward zero; faults outside int32
   int32_t ScreenY(double y) const;
-  double WorldX(int32_t X) const;   // top-left corner of the pixel, no half-pixel shift
+  double WorldX(int32_t X) const;  // top-left corner of the pixel, no half-pixel shift
   double WorldY(int32_t Y) const;
 };
 

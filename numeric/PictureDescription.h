@@ -24,12 +24,12 @@ struct Picture {
   int Press = 0;
   bool OverEarlier = false;  // drawn over an earlier picture without a clearing
   double XMin = 0, XMax = 0, YMin = 0, YMax = 0;  // the world window drawn in
-  bool Axes = false;                               // Show Axes was checked
-  bool XAxis = false, YAxis = false;               // the axis lines drawn
-  std::optional<int32_t> XPower, YPower;           // the scales drawn: ticks every 10^power
-  std::array<bool, 3> Placed{};                    // A, B, C picked
-  std::array<bool, 3> Sides{};                     // AB, BC, AC drawn
-  std::array<TPoint2D, 3> Vertices{};              // A, B, C as placed or drawn
+  bool Axes = false;                              // Show Axes was checked
+  bool XAxis = false, YAxis = false;              // the axis lines drawn
+  std::optional<int32_t> XPower, YPower;          // the scales drawn: ticks every 10^power
+  std::array<bool, 3> Placed{};                   // A, B, C picked
+  std::array<bool, 3> Sides{};                    // AB, BC, AC drawn
+  std::array<TPoint2D, 3> Vertices{};             // A, B, C as placed or drawn
   std::string Stopped;  // the error box's text of the fault that stopped it, or ""
 };
 

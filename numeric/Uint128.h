@@ -94,7 +94,8 @@ class TwoHalves {
     const uint64_t hl = (a >> 32) * (b & kLow32);
     const uint64_t hh = (a >> 32) * (b >> 32);
     const uint64_t middle = (ll >> 32) + (lh & kLow32) + (hl & kLow32);
-    return FromHalves(hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & kLow32));
+    return FromHalves(hh + (lh >> 32) + (hl >> 32) + (middle >> 32),
+                      (middle << 32) | (ll & kLow32));
   }
 
   // The high half divides as a plain 64-bit number; its remainder r and the

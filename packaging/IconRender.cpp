@@ -29,7 +29,9 @@ QImage Sized(const QImage& art, int size) {
   // The least enlargement that is a whole multiple of the size: 48 -> 3 (96).
   const int factor = size / std::gcd(art.width(), size);
   const QImage big = art.scaled(art.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  return big.width() == size ? big : big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return big.width() == size
+             ? big
+             : big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QString Svg(const QImage& art) {
@@ -70,7 +72,8 @@ int main(int argc, char** argv) {
 
   for (int size : {16, 32, 48, 64, 128, 256}) {
     const QString path = dir + QString("%1x%1/apps/").arg(size) + name + ".png";
-    if (!Write(path, Sized(art, size))) return std::fprintf(stderr, "trigon_icons: cannot write %s\n", qPrintable(path)), 1;
+    if (!Write(path, Sized(art, size)))
+      return std::fprintf(stderr, "trigon_icons: cannot write %s\n", qPrintable(path)), 1;
   }
   const QString svgPath = dir + "scalable/apps/" + name + ".svg";
   QFile svg(svgPath);

@@ -71,8 +71,8 @@ class TButton : public TControl {
 class TEdit : public TControl {
  public:
   TEdit(TForm* parent, TRect bounds, std::string_view text);
-  std::string Text() const;              // UTF-8
-  std::u32string Characters() const;     // the same text, a character each
+  std::string Text() const;           // UTF-8
+  std::u32string Characters() const;  // the same text, a character each
   void SetText(std::string_view utf8);
   void SetText(std::u32string_view text);
   // The caret, as the number of characters before it.

@@ -26,7 +26,7 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 struct TShiftState {
   bool Shift = false, Alt = false, Ctrl = false;
   bool Left = false, Right = false, Middle = false;  // buttons held
-  bool Double = false;  // the second press of a double click
+  bool Double = false;                               // the second press of a double click
 };
 
 class TImage : public TControl {

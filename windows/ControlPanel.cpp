@@ -1,10 +1,10 @@
 #include "windows/ControlPanel.h"
 
-#include "windows/FieldError.h"
-#include "numeric/FieldText.h"
-#include "windows/Graph2d.h"
-#include "platform/Application.h"
 #include "numeric/Extended.h"
+#include "numeric/FieldText.h"
+#include "platform/Application.h"
+#include "windows/FieldError.h"
+#include "windows/Graph2d.h"
 
 using platform::TButton;
 using platform::TCheckBox;
@@ -17,8 +17,10 @@ namespace {
 
 const platform::FormDesign kDesign{
     .Caption = "Control Panel",
-    .Left = 109, .Top = 47,
-    .ClientWidth = 183, .ClientHeight = 303,
+    .Left = 109,
+    .Top = 47,
+    .ClientWidth = 183,
+    .ClientHeight = 303,
     .Color = platform::clBtnFace,
     .FontHeight = 10,
 };

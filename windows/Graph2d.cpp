@@ -1,10 +1,10 @@
 #include "windows/Graph2d.h"
 
-#include "windows/ControlPanel.h"
 #include "numeric/FieldText.h"
-#include "windows/ScaleDrawing.h"
 #include "platform/Dispatch.h"
 #include "platform/PictureCopy.h"
+#include "windows/ControlPanel.h"
+#include "windows/ScaleDrawing.h"
 
 using platform::TColor;
 
@@ -14,15 +14,15 @@ namespace {
 
 const platform::FormDesign kDesign{
     .Caption = "Graphic Plane",
-    .Left = 301, .Top = 48,
-    .ClientWidth = 466, .ClientHeight = 453,
+    .Left = 301,
+    .Top = 48,
+    .ClientWidth = 466,
+    .ClientHeight = 453,
     .Color = platform::clWhite,
     .FontHeight = 10,
 };
 
-void WriteField(platform::TEdit* edit, double value) {
-  edit->SetText(panel::FormatField(value));
-}
+void WriteField(platform::TEdit* edit, double value) { edit->SetText(panel::FormatField(value)); }
 
 }  // namespace
 
@@ -47,9 +47,7 @@ TDraw2D::TDraw2D() : TForm(kDesign), Image1(new platform::TImage(this)) {
 
 TDraw2D::~TDraw2D() { platform::SetFaultObserver({}); }
 
-void TDraw2D::Describe() {
-  Image1->SetAccessibleDescription(plane::DescribePicture(Picture));
-}
+void TDraw2D::Describe() { Image1->SetAccessibleDescription(plane::DescribePicture(Picture)); }
 
 void TDraw2D::ClearPlane() {
   platform::TCanvas& canvas = Image1->Canvas();
@@ -147,9 +145,7 @@ void TDraw2D::SetPoint(void*, platform::TMouseButton Button, platform::TShiftSta
   Picture.Press = ClickCount;
   Image1->Canvas().Pen.Width = 2;
   switch (ClickCount) {
-    case 1:
-      PlaceVertex(plane::Vertex::A, X, Y);
-      break;
+    case 1: PlaceVertex(plane::Vertex::A, X, Y); break;
     case 2:
       PlaceVertex(plane::Vertex::B, X, Y);
       DrawSide(plane::Side::AB);
@@ -166,8 +162,7 @@ void TDraw2D::SetPoint(void*, platform::TMouseButton Button, platform::TShiftSta
       DrawSide(plane::Side::AC);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   Describe();
 }

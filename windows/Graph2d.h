@@ -50,8 +50,8 @@ class TDraw2D : public platform::TForm {
   void DrawYScale(platform::TColor Color, double y1, double y2, double x);
 
   // The mouse-down handler of Image1: three left presses give A, B and C.
-  void SetPoint(void* Sender, platform::TMouseButton Button, platform::TShiftState Shift,
-                int X, int Y);
+  void SetPoint(void* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X,
+                int Y);
 
  private:
   // Stores the vertex picked at pixel (X, Y) and writes its two fields.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "numeric/Scale.h"
 #include "numeric/Extended.h"
+#include "numeric/Scale.h"
 
 namespace plane {
 
@@ -34,7 +34,7 @@ double TickPosition(const ScalePlan& plan, int64_t i) {
 // offsets are added: an axis at row 2147483646 puts its labels at row
 // 2147483651, which the canvas clips rather than wraps.
 int32_t DrawXScale(platform::TCanvas& canvas, const TMapping& map, platform::TColor color,
-                double x1, double x2, double y) {
+                   double x1, double x2, double y) {
   canvas.Font.Color = color;
   const ScalePlan plan = PlanScale(x1, x2);
   const int64_t y0 = map.ScreenY(y);
@@ -47,13 +47,12 @@ int32_t DrawXScale(platform::TCanvas& canvas, const TMapping& map, platform::TCo
   // x2 is the right edge even when the window is mirrored (x2 < x1).
   const int64_t right = map.ScreenX(x2);
   canvas.TextOut(right - kMarkerBack, y0 + kXLabelDown, kMarker);
-  canvas.TextOut(right - kExponentBack, y0 + kXLabelDown - kExponentRaise,
-                 std::to_string(plan.K));
+  canvas.TextOut(right - kExponentBack, y0 + kXLabelDown - kExponentRaise, std::to_string(plan.K));
   return plan.K;
 }
 
 int32_t DrawYScale(platform::TCanvas& canvas, const TMapping& map, platform::TColor color,
-                double y1, double y2, double x) {
+                   double y1, double y2, double x) {
   canvas.Font.Color = color;
   const ScalePlan plan = PlanScale(y1, y2);
   const int64_t x0 = map.ScreenX(x);

@@ -12,9 +12,9 @@ namespace plane {
 // The scale of x1..x2 along the horizontal line at world y. Returns its
 // decimal exponent: the ticks stand every 10^k.
 int32_t DrawXScale(platform::TCanvas& canvas, const TMapping& map, platform::TColor color,
-                double x1, double x2, double y);
+                   double x1, double x2, double y);
 // The scale of y1..y2 along the vertical line at world x; returns k as above.
 int32_t DrawYScale(platform::TCanvas& canvas, const TMapping& map, platform::TColor color,
-                double y1, double y2, double x);
+                   double y1, double y2, double x);
 
 }  // namespace plane

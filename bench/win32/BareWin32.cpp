@@ -21,11 +21,8 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       EndPaint(window, &paint);
       return 0;
     }
-    case WM_CLOSE:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcW(window, message, w, l);
+    case WM_CLOSE: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(window, message, w, l);
   }
 }
 
@@ -60,7 +57,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   HWND plane = Top(L"Plane", 301, 48, 466, 453);
   Child(L"STATIC", L"", SS_WHITERECT, plane, 0, 0, 466, 453);
   HWND panel = Top(L"Panel", 109, 47, 183, 303);
-  for (int i = 0; i < 3; ++i) Child(L"BUTTON", L"Button", BS_PUSHBUTTON, panel, 7 + 60 * i, 13, 50, 27);
+  for (int i = 0; i < 3; ++i)
+    Child(L"BUTTON", L"Button", BS_PUSHBUTTON, panel, 7 + 60 * i, 13, 50, 27);
   for (int i = 0; i < 10; ++i)
     Child(L"EDIT", L"-20", ES_AUTOHSCROLL, panel, 30 + 78 * (i % 2), 78 + 26 * (i / 2), 65, 21);
   Child(L"BUTTON", L"", BS_AUTOCHECKBOX, panel, 10, 254, 14, 13);

@@ -22,7 +22,8 @@ double MicrosecondsPerDraw(const WorldWindow& w) {
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < kBatch; ++i) Control_Panel->Triangle(nullptr);
     batches.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count() /
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin)
+            .count() /
         kBatch);
   }
   std::sort(batches.begin(), batches.end());
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
   Control_Panel = new TControl_Panel;
   Draw2D = new TDraw2D;
   Control_Panel->Show();
-  for (const WorldWindow& w : kWindows) std::printf("Draw/%s %.1f\n", w.name, MicrosecondsPerDraw(w));
+  for (const WorldWindow& w : kWindows)
+    std::printf("Draw/%s %.1f\n", w.name, MicrosecondsPerDraw(w));
   delete Draw2D;
   delete Control_Panel;
   platform::driver::Stop();

@@ -40,8 +40,8 @@ double TimeToFirstWindow(const std::wstring& program) {
   PROCESS_INFORMATION info{};
   std::wstring command = L"\"" + program + L"\"";
   const auto begin = std::chrono::steady_clock::now();
-  if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &startup, &info))
+  if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &info))
     return -1;
   double ms = -1;
   for (;;) {

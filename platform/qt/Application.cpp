@@ -14,8 +14,8 @@
 #include "platform/Dispatch.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Display.h"
-#include "platform/qt/XDesktop.h"
 #include "platform/qt/Widgets.h"
+#include "platform/qt/XDesktop.h"
 
 namespace platform {
 

@@ -104,7 +104,8 @@ void QtButton::keyPressEvent(QKeyEvent* event) {
 }
 
 TButton::TButton(TForm* parent, TRect bounds, std::string_view caption)
-    : TControl(parent, Made(parent, bounds, [&](QWidget* w) { return new QtButton(this, w, ToQt(caption)); })) {}
+    : TControl(parent, Made(parent, bounds,
+                            [&](QWidget* w) { return new QtButton(this, w, ToQt(caption)); })) {}
 
 std::string TButton::Caption() const { return WidgetOf<QPushButton>(*this)->text().toStdString(); }
 void TButton::Click() { WidgetOf<QPushButton>(*this)->click(); }
@@ -151,10 +152,9 @@ void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
   // The menu's Paste is the action connected to the edit's paste(): by name
   // on Qt 6.4, by address later, where the actions also carry a name.
   for (QAction* action : menu->actions()) {
-    const bool paste =
-        QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
-        QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
-        action->objectName() == QStringLiteral("edit-paste");
+    const bool paste = QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+                       QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+                       action->objectName() == QStringLiteral("edit-paste");
     if (!paste) continue;
     action->disconnect(this);
     connect(action, &QAction::triggered, this, [this] { PasteFrom(false); });
@@ -176,7 +176,8 @@ void QtEdit::dropEvent(QDropEvent* event) {
 }
 
 TEdit::TEdit(TForm* parent, TRect bounds, std::string_view text)
-    : TControl(parent, Made(parent, bounds, [&](QWidget* w) { return new QtEdit(w, ToQt(text)); })) {}
+    : TControl(parent,
+               Made(parent, bounds, [&](QWidget* w) { return new QtEdit(w, ToQt(text)); })) {}
 
 std::string TEdit::Text() const { return WidgetOf<QLineEdit>(*this)->text().toStdString(); }
 std::u32string TEdit::Characters() const {
@@ -226,20 +227,20 @@ void QtCheckBox::paintEvent(QPaintEvent*) {
 bool QtCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 TCheckBox::TCheckBox(TForm* parent, TRect bounds, std::string_view caption, bool checked)
-    : TControl(parent, Made(parent, bounds, [&](QWidget* w) { return new QtCheckBox(w, ToQt(caption)); })) {
+    : TControl(parent,
+               Made(parent, bounds, [&](QWidget* w) { return new QtCheckBox(w, ToQt(caption)); })) {
   SetChecked(checked);
 }
 
-std::string TCheckBox::Caption() const {
-  return WidgetOf<QCheckBox>(*this)->text().toStdString();
-}
+std::string TCheckBox::Caption() const { return WidgetOf<QCheckBox>(*this)->text().toStdString(); }
 bool TCheckBox::Checked() const { return WidgetOf<QCheckBox>(*this)->isChecked(); }
 void TCheckBox::SetChecked(bool checked) { WidgetOf<QCheckBox>(*this)->setChecked(checked); }
 
 // The static text
 
 TStaticText::TStaticText(TForm* parent, TRect bounds, std::string_view text, int fontHeight)
-    : TControl(parent, Made(parent, bounds, [&](QWidget* w) { return new QLabel(ToQt(text), w); })) {
+    : TControl(parent,
+               Made(parent, bounds, [&](QWidget* w) { return new QLabel(ToQt(text), w); })) {
   QLabel* label = WidgetOf<QLabel>(*this);
   label->setFont(MsSansSerif(fontHeight));
   label->setFocusPolicy(Qt::NoFocus);

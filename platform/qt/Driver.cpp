@@ -102,7 +102,8 @@ void Type(TControl& control, std::u32string_view text) {
       // Beyond ASCII Qt's test keys have no key for a character; a Latin-1
       // letter's key code is its capital's code point (Qt::Key_Eacute for
       // "\xe9"), and the text carries the character itself.
-      const int code = c <= 0xFF ? int(QChar(char16_t(c)).toUpper().unicode()) : int(Qt::Key_unknown);
+      const int code =
+          c <= 0xFF ? int(QChar(char16_t(c)).toUpper().unicode()) : int(Qt::Key_unknown);
       QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(code), s, Qt::NoModifier);
     }
   }

@@ -11,9 +11,11 @@ QFont MsSansSerif(int pixelHeight) {
   // pixels wide in Liberation Sans Narrow, fitting its 70-pixel control, but
   // 74 in Liberation Sans and 81 in DejaVu Sans, which would cut it.
   static const bool substituted = [] {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                              QStringList() << "Liberation Sans Narrow" << "Liberation Sans"
-                                            << "DejaVu Sans Condensed" << "DejaVu Sans");
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList()
+                                                                    << "Liberation Sans Narrow"
+                                                                    << "Liberation Sans"
+                                                                    << "DejaVu Sans Condensed"
+                                                                    << "DejaVu Sans");
     return true;
   }();
   (void)substituted;

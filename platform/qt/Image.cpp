@@ -90,8 +90,7 @@ void QtImage::Press(QMouseEvent* event, bool isDouble) {
     hasWindowPress_ = false;
   }
   const QPoint at(qFloor(position.x()), qFloor(position.y()));
-  if (owner_->OnMouseDown)
-    Dispatch([&] { owner_->OnMouseDown(button, shift, at.x(), at.y()); });
+  if (owner_->OnMouseDown) Dispatch([&] { owner_->OnMouseDown(button, shift, at.x(), at.y()); });
 }
 
 TImage::TImage(TForm* parent)

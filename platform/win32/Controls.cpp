@@ -32,11 +32,10 @@ std::unique_ptr<TControl::Impl> Made(TForm* parent, TRect bounds, const wchar_t*
   auto impl = std::make_unique<TControl::Impl>();
   impl->id = parent->Native().nextId++;
   impl->font = ownFont;
-  impl->window = CreateWindowExW(exStyle, windowClass, std::wstring(text).c_str(),
-                                 WS_CHILD | WS_VISIBLE | style, Scaled(bounds.Left),
-                                 Scaled(bounds.Top), Scaled(bounds.Width), Scaled(bounds.Height),
-                                 WindowOf(*parent), reinterpret_cast<HMENU>(INT_PTR(impl->id)),
-                                 Instance(), nullptr);
+  impl->window = CreateWindowExW(
+      exStyle, windowClass, std::wstring(text).c_str(), WS_CHILD | WS_VISIBLE | style,
+      Scaled(bounds.Left), Scaled(bounds.Top), Scaled(bounds.Width), Scaled(bounds.Height),
+      WindowOf(*parent), reinterpret_cast<HMENU>(INT_PTR(impl->id)), Instance(), nullptr);
   SendMessageW(impl->window, WM_SETFONT,
                reinterpret_cast<WPARAM>(ownFont ? ownFont : parent->Native().font), FALSE);
   return impl;
@@ -158,7 +157,8 @@ void SetTabOrder(std::initializer_list<TControl*> controls) {
 // The button
 
 TButton::TButton(TForm* parent, TRect bounds, std::string_view caption)
-    : TControl(parent, Made(parent, bounds, L"BUTTON", Wide(caption), BS_PUSHBUTTON | WS_TABSTOP)) {}
+    : TControl(parent, Made(parent, bounds, L"BUTTON", Wide(caption), BS_PUSHBUTTON | WS_TABSTOP)) {
+}
 
 std::string TButton::Caption() const { return Utf8(TextOf(WindowOf(*this))); }
 void TButton::Click() { SendMessageW(WindowOf(*this), BM_CLICK, 0, 0); }
@@ -171,8 +171,8 @@ TEdit::TEdit(TForm* parent, TRect bounds, std::string_view text)
   // No limit of its own: the system's default of 32,767 characters would
   // silently drop the rest of a long paste. 0 asks for the largest.
   SendMessageW(WindowOf(*this), EM_SETLIMITTEXT, 0, 0);
-  const auto previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-      WindowOf(*this), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure)));
+  const auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(WindowOf(*this), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure)));
   if (systemEdit == nullptr) systemEdit = previous;
 }
 
@@ -196,7 +196,8 @@ size_t TEdit::CaretPosition() const {
 
 void TEdit::SetCaretPosition(size_t characters) {
   const std::u32string all = win32::Characters(TextOf(WindowOf(*this)));
-  const size_t units = Wide(std::u32string_view(all).substr(0, std::min(characters, all.size()))).size();
+  const size_t units =
+      Wide(std::u32string_view(all).substr(0, std::min(characters, all.size()))).size();
   SendMessageW(WindowOf(*this), EM_SETSEL, units, units);
   SendMessageW(WindowOf(*this), EM_SCROLLCARET, 0, 0);
 }
@@ -231,8 +232,8 @@ void TCheckBox::SetChecked(bool checked) {
 // The static text
 
 TStaticText::TStaticText(TForm* parent, TRect bounds, std::string_view text, int fontHeight)
-    : TControl(parent, Made(parent, bounds, L"STATIC", Wide(text), SS_LEFT, 0,
-                            MsSansSerif(fontHeight))) {}
+    : TControl(parent,
+               Made(parent, bounds, L"STATIC", Wide(text), SS_LEFT, 0, MsSansSerif(fontHeight))) {}
 
 std::string TStaticText::Caption() const { return Utf8(TextOf(WindowOf(*this))); }
 

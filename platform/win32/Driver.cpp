@@ -195,8 +195,8 @@ std::optional<TSurface> ClipboardPicture() {
   if (HANDLE data = GetClipboardData(CF_DIB)) {
     const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(data));
     if (header && header->biBitCount == 32 && header->biCompression == BI_RGB) {
-      const int width = header->biWidth, height = header->biHeight < 0 ? -header->biHeight
-                                                                       : header->biHeight;
+      const int width = header->biWidth,
+                height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
       const auto* rows = reinterpret_cast<const uint32_t*>(
           reinterpret_cast<const unsigned char*>(header) + header->biSize);
       TSurface surface(width, height);

@@ -74,8 +74,7 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
         else
           ShowWindow(window, SW_HIDE);
         return 0;
-      default:
-        break;
+      default: break;
     }
     return DefWindowProcW(window, message, w, l);
   });
@@ -185,7 +184,9 @@ void TForm::SetClientSize(int width, int height) {
 // Shown without taking the activation: the window that the user is in stays
 // active, and a start-up state that the system gives the first window shown
 // (maximised, say) goes to the main window, which the loop shows.
-void TForm::Show() { ShowWindow(WindowOf(*this), IsWindowVisible(WindowOf(*this)) ? SW_SHOW : SW_SHOWNOACTIVATE); }
+void TForm::Show() {
+  ShowWindow(WindowOf(*this), IsWindowVisible(WindowOf(*this)) ? SW_SHOW : SW_SHOWNOACTIVATE);
+}
 void TForm::Hide() { ShowWindow(WindowOf(*this), SW_HIDE); }
 bool TForm::Visible() const { return IsWindowVisible(WindowOf(*this)) != FALSE; }
 void TForm::Close() { SendMessageW(WindowOf(*this), WM_CLOSE, 0, 0); }

@@ -32,8 +32,7 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (image == nullptr) return DefWindowProcW(window, message, w, l);
   return Guarded([&]() -> LRESULT {
     switch (message) {
-      case WM_ERASEBKGND:
-        return 1;  // the paint covers every pixel
+      case WM_ERASEBKGND: return 1;  // the paint covers every pixel
       case WM_PAINT: {
         image->Native().invalid = false;
         PAINTSTRUCT paint;
@@ -44,17 +43,14 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
         EndPaint(window, &paint);
         return 0;
       }
-      case WM_SIZE:
-        image->SurfaceFollows(LOWORD(l) / Scale(), HIWORD(l) / Scale());
-        return 0;
+      case WM_SIZE: image->SurfaceFollows(LOWORD(l) / Scale(), HIWORD(l) / Scale()); return 0;
       case WM_LBUTTONDOWN: Press(*image, TMouseButton::mbLeft, false, w, l); return 0;
       case WM_RBUTTONDOWN: Press(*image, TMouseButton::mbRight, false, w, l); return 0;
       case WM_MBUTTONDOWN: Press(*image, TMouseButton::mbMiddle, false, w, l); return 0;
       case WM_LBUTTONDBLCLK: Press(*image, TMouseButton::mbLeft, true, w, l); return 0;
       case WM_RBUTTONDBLCLK: Press(*image, TMouseButton::mbRight, true, w, l); return 0;
       case WM_MBUTTONDBLCLK: Press(*image, TMouseButton::mbMiddle, true, w, l); return 0;
-      default:
-        return DefWindowProcW(window, message, w, l);
+      default: return DefWindowProcW(window, message, w, l);
     }
   });
 }
@@ -85,15 +81,16 @@ namespace {
 std::unique_ptr<TControl::Impl> ImageWindow(TForm* parent) {
   auto impl = std::make_unique<TControl::Impl>();
   impl->id = parent->Native().nextId++;
-  impl->window = CreateWindowExW(0, ImageClass(), L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                                 WindowOf(*parent), reinterpret_cast<HMENU>(INT_PTR(impl->id)),
-                                 Instance(), nullptr);
+  impl->window =
+      CreateWindowExW(0, ImageClass(), L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, WindowOf(*parent),
+                      reinterpret_cast<HMENU>(INT_PTR(impl->id)), Instance(), nullptr);
   return impl;
 }
 
 }  // namespace
 
-TImage::TImage(TForm* parent) : TControl(parent, ImageWindow(parent)), canvas_(&surface_, &GdiGlyphs()) {}
+TImage::TImage(TForm* parent)
+    : TControl(parent, ImageWindow(parent)), canvas_(&surface_, &GdiGlyphs()) {}
 
 TCanvas& TImage::Canvas() {
   if (!created_) {

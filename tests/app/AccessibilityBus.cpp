@@ -70,7 +70,8 @@ std::string AccessibilityBus::Start() {
   // find it whether or not IsEnabled is set), runtime files in our own
   // directory, and settings kept in memory rather than in the user's.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"})
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"})
     env.remove(name);
   env.insert("XDG_RUNTIME_DIR", dir_.path());
   env.insert("GSETTINGS_BACKEND", "memory");
@@ -103,20 +104,23 @@ std::string AccessibilityBus::Start() {
       // Setting the property starts the launcher (at-spi2-core's service
       // file), as a desktop's accessibility switch does.
       QDBusMessage set = Property("Set");
-      set << "org.a11y.Status" << "IsEnabled" << QVariant::fromValue(QDBusVariant(true));
+      set << "org.a11y.Status"
+          << "IsEnabled" << QVariant::fromValue(QDBusVariant(true));
       QDBusMessage get = Property("Get");
-      get << "org.a11y.Status" << "IsEnabled";
+      get << "org.a11y.Status"
+          << "IsEnabled";
       error = Call(bus, set, &reply);
       if (error.empty()) error = Call(bus, get, &reply);
       if (error.empty() && !reply.arguments().value(0).value<QDBusVariant>().variant().toBool())
         error = "org.a11y.Status still says IsEnabled false";
       if (error.empty())
-        error = Call(bus, QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService, "GetAddress"),
-                     &reply);
+        error = Call(
+            bus, QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService, "GetAddress"),
+            &reply);
       if (error.empty()) a11y_ = reply.arguments().value(0).toString();
-      QDBusMessage pid = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                        "org.freedesktop.DBus",
-                                                        "GetConnectionUnixProcessID");
+      QDBusMessage pid =
+          QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                         "org.freedesktop.DBus", "GetConnectionUnixProcessID");
       pid << kBusService;
       if (error.empty() && Call(bus, pid, &reply).empty())
         launcher_ = reply.arguments().value(0).toLongLong();

@@ -11,8 +11,8 @@
 #include <iostream>
 
 #include "PictureChecks.h"
-#include "ProgramCommand.h"
 #include "PictureWait.h"
+#include "ProgramCommand.h"
 #include "XSession.h"
 #include "XWindows.h"
 
@@ -119,23 +119,25 @@ class Clipboard : public testing::Test {
           session_.Run("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"});
       if (targets.code == 0 && targets.out.split('\n').contains("image/png")) break;
       if (deadline.hasExpired())
-        return testing::AssertionFailure() << "no image/png on the clipboard; targets: "
-                                           << targets.out.toStdString() << targets.err.toStdString();
+        return testing::AssertionFailure()
+               << "no image/png on the clipboard; targets: " << targets.out.toStdString()
+               << targets.err.toStdString();
       QThread::msleep(kPollMs);
     }
-    const XSession::Result read = session_.Run(
-        "sh", {"-c", "xclip -selection clipboard -t image/png -o > '" + path + "'"});
+    const XSession::Result read =
+        session_.Run("sh", {"-c", "xclip -selection clipboard -t image/png -o > '" + path + "'"});
     if (read.code != 0) return testing::AssertionFailure() << read.err.toStdString();
-    if (!png->load(path, "PNG")) return testing::AssertionFailure() << "not a PNG: " << path.toStdString();
+    if (!png->load(path, "PNG"))
+      return testing::AssertionFailure() << "not a PNG: " << path.toStdString();
     return testing::AssertionSuccess();
   }
 
   // Pixel for pixel; the first difference named.
   static testing::AssertionResult SamePicture(const QImage& copied, const QImage& screen) {
     if (copied.size() != screen.size())
-      return testing::AssertionFailure() << "copied " << copied.width() << " x " << copied.height()
-                                         << ", on the screen " << screen.width() << " x "
-                                         << screen.height();
+      return testing::AssertionFailure()
+             << "copied " << copied.width() << " x " << copied.height() << ", on the screen "
+             << screen.width() << " x " << screen.height();
     for (int y = 0; y < screen.height(); ++y)
       for (int x = 0; x < screen.width(); ++x)
         if ((copied.pixel(x, y) & 0xFFFFFF) != (screen.pixel(x, y) & 0xFFFFFF))
@@ -200,8 +202,8 @@ TEST_F(Clipboard, CtrlCOffersThePlanesPictureAsPng) {
   EXPECT_TRUE(SamePicture(screen, white)) << "before Draw";
 
   ASSERT_EQ(ClickPanel(kDrawButton), "");
-  ASSERT_TRUE(WaitForPlane({.pixels = {{"Draw's A", 84, 370, Colour::Blue},
-                                       {"the x axis", 300, 329, Colour::Red}}}));
+  ASSERT_TRUE(WaitForPlane(
+      {.pixels = {{"Draw's A", 84, 370, Colour::Blue}, {"the x axis", 300, 329, Colour::Red}}}));
   ASSERT_TRUE(CopyPlane(&copied));
   QImage after;
   ASSERT_TRUE(PlaneOnScreen(&after));

@@ -261,9 +261,9 @@ TEST_F(EndToEnd, DrawPickRedrawClosePlaneThenExit) {
 
   ASSERT_EQ(windows_.Keys(plane_, "alt+F4"), "");
   QStringList shown;
-  EXPECT_TRUE(WaitUntil([&] { return windows_.FindViewable(kPlaneCaption, &shown) == "" &&
-                                     shown.isEmpty(); }))
-      << "the plane is still shown after Alt+F4";
+  EXPECT_TRUE(WaitUntil([&] {
+    return windows_.FindViewable(kPlaneCaption, &shown) == "" && shown.isEmpty();
+  })) << "the plane is still shown after Alt+F4";
   QStringList panels;
   ASSERT_EQ(windows_.FindViewable(kPanelCaption, &panels), "");
   EXPECT_TRUE(panels == QStringList{panel_}) << "panels shown: " << Str(panels.join(' '));
@@ -287,8 +287,8 @@ TEST_F(EndToEnd, DrawPickRedrawClosePlaneThenExit) {
   std::string error;
   EXPECT_TRUE(WaitUntil([&] {
     return (error = CountDarkPanelPixels(besideText, &dark)).empty() && dark >= 10;
-  })) << "the zeros typed into A x do not show: " << dark << " dark pixels beside its text "
-      << error;
+  })) << "the zeros typed into A x do not show: "
+      << dark << " dark pixels beside its text " << error;
   // QProcess learns of an end only from its events: wait a little for one.
   trigon_.waitForFinished(1000);
   ASSERT_EQ(trigon_.state(), QProcess::Running) << "the program ended after the plane closed";

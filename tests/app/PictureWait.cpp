@@ -3,8 +3,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-testing::AssertionResult WaitForPicture(const XWindows& windows, const QString& path,
-                                        QPoint origin, const PictureChecks& checks, int waitMs) {
+testing::AssertionResult WaitForPicture(const XWindows& windows, const QString& path, QPoint origin,
+                                        const PictureChecks& checks, int waitMs) {
   std::vector<std::string> found;
   const QDeadlineTimer deadline(waitMs);
   do {

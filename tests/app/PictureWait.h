@@ -14,6 +14,5 @@
 // Takes screenshots into `path` every 50 ms until the client area at `origin`
 // shows everything in `checks`; fails with the last screenshot's mismatches
 // after `waitMs`.
-testing::AssertionResult WaitForPicture(const XWindows& windows, const QString& path,
-                                        QPoint origin, const PictureChecks& checks,
-                                        int waitMs = 15000);
+testing::AssertionResult WaitForPicture(const XWindows& windows, const QString& path, QPoint origin,
+                                        const PictureChecks& checks, int waitMs = 15000);

@@ -147,11 +147,16 @@ class ScreenReader : public testing::Test {
       if (last == expected) return testing::AssertionSuccess();
       QThread::msleep(kPollMs);
     } while (!deadline.hasExpired());
-    return testing::AssertionFailure() << "read \"" << last << "\"\n  expected \"" << expected << "\"";
+    return testing::AssertionFailure()
+           << "read \"" << last << "\"\n  expected \"" << expected << "\"";
   }
 
-  std::string ClickPanel(QPoint p) { return windows_.Click(panelArea_.x + p.x(), panelArea_.y + p.y()); }
-  std::string ClickPlane(QPoint p) { return windows_.Click(planeArea_.x + p.x(), planeArea_.y + p.y()); }
+  std::string ClickPanel(QPoint p) {
+    return windows_.Click(panelArea_.x + p.x(), panelArea_.y + p.y());
+  }
+  std::string ClickPlane(QPoint p) {
+    return windows_.Click(planeArea_.x + p.x(), planeArea_.y + p.y());
+  }
 
   // Replaces a field's text by typing, as a user does: a click into it,
   // Ctrl+A, then the characters.
@@ -210,7 +215,8 @@ TEST_F(ScreenReader, ReadsFieldsCheckBoxAndPictureThroughDrawPickAndClear) {
   EXPECT_TRUE(Eventually(
       [this] { return Description(); },
       "Triangle A (-20.172, -9.845), B (9.807, 50.132), C (29.871, 25.121); x from -40.000 to "
-      "70.000, y from -30.000 to 80.000; axes with ticks every 10^1 on x and 10^1 on y." + kOver));
+      "70.000, y from -30.000 to 80.000; axes with ticks every 10^1 on x and 10^1 on y." +
+          kOver));
   // The picked coordinates as the fields hold them, blanks and all.
   const std::map<std::string, std::string> picked = {{"A x", "-20.172"}, {"A y", " -9.845"},
                                                      {"B x", "  9.807"}, {"B y", " 50.132"},
@@ -272,7 +278,8 @@ TEST_F(ScreenReader, LongTextSetAsAReaderDoesIsReadBackWhole) {
   ASSERT_EQ(AtspiReader::SetText(trigon_.processId(), "A x", text), "");
   // Compared by length and end, so that a failure does not print the text.
   const auto summary = [](const std::string& s) {
-    return std::to_string(s.size()) + " characters ending \"" + s.substr(s.size() < 5 ? 0 : s.size() - 5) + "\"";
+    return std::to_string(s.size()) + " characters ending \"" +
+           s.substr(s.size() < 5 ? 0 : s.size() - 5) + "\"";
   };
   EXPECT_TRUE(Eventually([&] { return summary(Field("A x")); }, summary(text)));
   EXPECT_TRUE(Field("A x") == text) << "the text read back differs inside";

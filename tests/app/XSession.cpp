@@ -37,9 +37,9 @@ std::string XSession::Start() {
   // and no race with other servers on the machine.
   xvfb_ = std::make_unique<QProcess>();
   xvfb_->setStandardErrorFile(dir_.filePath("xvfb.log"));
-  xvfb_->start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                        QString("%1x%2x24").arg(width_).arg(height_), "-nolisten", "tcp",
-                        "-noreset"});
+  xvfb_->start("Xvfb",
+               {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width_).arg(height_),
+                "-nolisten", "tcp", "-noreset"});
   if (!xvfb_->waitForStarted(kStartTimeoutMs))
     return "Xvfb did not start (installed? tools/deps test): " + xvfb_->errorString().toStdString();
   QByteArray number;
@@ -97,9 +97,8 @@ XSession::Result XSession::Run(const QString& program, const QStringList& args,
   }
   if (!process.waitForFinished(timeoutMs)) {
     EndProcess(process);
-    result.err = QString("%1 %2: no answer within %3 ms")
-                     .arg(program, args.join(' '))
-                     .arg(timeoutMs);
+    result.err =
+        QString("%1 %2: no answer within %3 ms").arg(program, args.join(' ')).arg(timeoutMs);
     return result;
   }
   result.finished = process.exitStatus() == QProcess::NormalExit;

@@ -32,17 +32,17 @@ std::string XWindows::Tool(const QString& program, const QStringList& args, QStr
   const XSession::Result result = session_.Run(program, args, timeoutMs);
   if (out) *out = result.out;
   if (result.finished && result.code == 0) return "";
-  return (program + " " + args.join(' ') + " failed (exit code " +
-          QString::number(result.code) + "): " + result.err.trimmed())
+  return (program + " " + args.join(' ') + " failed (exit code " + QString::number(result.code) +
+          "): " + result.err.trimmed())
       .toStdString();
 }
 
 std::string XWindows::Find(const QString& caption, int timeoutMs, QString* window) const {
   QString out;
   // --sync waits for the window without a limit of its own; Run supplies it.
-  const std::string error = Tool(
-      "xdotool", {"search", "--sync", "--onlyvisible", "--name", ExactCaption(caption)}, &out,
-      timeoutMs);
+  const std::string error =
+      Tool("xdotool", {"search", "--sync", "--onlyvisible", "--name", ExactCaption(caption)}, &out,
+           timeoutMs);
   if (!error.empty()) return "no window \"" + caption.toStdString() + "\": " + error;
   const QStringList ids = out.split('\n', Qt::SkipEmptyParts);
   if (ids.size() != 1)
@@ -90,15 +90,14 @@ std::string XWindows::Frame(const QString& window, FrameExtents* extents) const 
 
 std::string XWindows::Active(QString* window) const {
   QString out;
-  if (std::string error = Tool("xdotool", {"getactivewindow"}, &out); !error.empty())
-    return error;
+  if (std::string error = Tool("xdotool", {"getactivewindow"}, &out); !error.empty()) return error;
   *window = out.trimmed();
   return "";
 }
 
 std::string XWindows::Click(int x, int y) const {
-  return Tool("xdotool", {"mousemove", "--screen", "0", QString::number(x), QString::number(y),
-                          "click", "1"},
+  return Tool("xdotool",
+              {"mousemove", "--screen", "0", QString::number(x), QString::number(y), "click", "1"},
               nullptr);
 }
 
@@ -108,8 +107,7 @@ std::string XWindows::Keys(const QString& window, const QString& keys) const {
 }
 
 std::string XWindows::Screenshot(const QString& path, XwdImage* image) const {
-  if (std::string error = Tool("xwd", {"-root", "-silent", "-out", path}, nullptr);
-      !error.empty())
+  if (std::string error = Tool("xwd", {"-root", "-silent", "-out", path}, nullptr); !error.empty())
     return error;
   std::string error;
   if (!XwdImage::Load(path.toStdString(), image, &error)) return error;

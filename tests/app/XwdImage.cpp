@@ -9,9 +9,19 @@ namespace {
 
 // The header fields that the reader uses, by their index among the 25.
 enum Field {
-  kHeaderSize = 0, kFileVersion = 1, kPixmapFormat = 2, kWidth = 4, kHeight = 5,
-  kByteOrder = 7, kBitsPerPixel = 11, kBytesPerLine = 12, kVisualClass = 13,
-  kRedMask = 14, kGreenMask = 15, kBlueMask = 16, kColours = 19,
+  kHeaderSize = 0,
+  kFileVersion = 1,
+  kPixmapFormat = 2,
+  kWidth = 4,
+  kHeight = 5,
+  kByteOrder = 7,
+  kBitsPerPixel = 11,
+  kBytesPerLine = 12,
+  kVisualClass = 13,
+  kRedMask = 14,
+  kGreenMask = 15,
+  kBlueMask = 16,
+  kColours = 19,
   kFieldCount = 25,
 };
 constexpr uint32_t kFileVersion7 = 7;

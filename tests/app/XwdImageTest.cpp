@@ -33,11 +33,13 @@ std::vector<uint8_t> MakeDump(const Layout& layout) {
   const uint32_t colours = layout.directColor ? 256 : 2;
   const uint32_t pixelBytes = layout.bitsPerPixel / 8;
   const uint32_t bytesPerLine = 2 * pixelBytes + 3;  // padding the reader must step over
+  // clang-format off
   const uint32_t header[25] = {
       100 + sizeof name, 7, 2, 24, 2, 2, 0, layout.pixelMsb ? 1u : 0u, 32, 0, 32,
       static_cast<uint32_t>(layout.bitsPerPixel), bytesPerLine, layout.directColor ? 5u : 4u,
       0xff0000, 0xff00, 0xff, 8,
       colours, colours, 2, 2, 0, 0, 0};
+  // clang-format on
   std::vector<uint8_t> out;
   for (uint32_t value : header) Put(out, value, 4, layout.headerMsb);
   out.insert(out.end(), name, name + sizeof name);
@@ -80,6 +82,7 @@ TEST_P(XwdLayouts, ReadsEveryPixel) {
   EXPECT_EQ(image.Pixel(1, 1), kWhite) << ToString(image.Pixel(1, 1));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Dumps, XwdLayouts,
     testing::Values(LayoutRow{"LittleEndianServer32", {true, false, 32}},
@@ -90,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutRow{"DirectColor24", {true, false, 24, true}},
                     LayoutRow{"DirectColorHeaderLittleEndian", {false, false, 32, true}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct BadRow {
   const char* name;
@@ -112,6 +116,7 @@ TEST_P(XwdRefused, SaysWhy) {
 
 // Header fields are 4 bytes each, most significant first: field n's last byte
 // is at 4n + 3.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Dumps, XwdRefused,
     testing::Values(
@@ -126,5 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
                "2 colour map entries for values up to 255"},
         BadRow{"LastRowCut", [](auto& b) { b.pop_back(); }, "file too short for its pixels"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST_P(ExtendedRoundingTest, GivesTheLayout) {
   EXPECT_EQ(got.Significand(), GetParam().expected.Significand()) << got;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, ExtendedRoundingTest,
     testing::Values(
@@ -123,5 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
             [] { return platform::FromDecimal(std::string(4900, '9'), std::numeric_limits<int64_t>::min()); },
             X(0, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

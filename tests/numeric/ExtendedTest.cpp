@@ -55,10 +55,14 @@ TEST(Extended, FaultsAndTheirMessages) {
       {"max*2", [] { Mul(kMaxExt, 2); }, kOverflow},
       {"max+max", [] { Add(kMaxExt, kMaxExt); }, kOverflow},
       {"1/tiny overflows", [] { Div(1, kTrueMin); }, kOverflow},
-      {"underflow is silent", [] { Mul(Extended::FromBits(0x0d37, 1ull << 63), Extended::FromBits(0x0d37, 1ull << 63)); }, ""},
+      {"underflow is silent",
+       [] { Mul(Extended::FromBits(0x0d37, 1ull << 63), Extended::FromBits(0x0d37, 1ull << 63)); },
+       ""},
       {"store 2^1329", [] { StoreDouble(Extended::FromBits(0x4530, 1ull << 63)); }, kOverflow},
-      {"store just under max double + half a unit rounds down", [] { StoreDouble(kMaxDoubleAndJustUnderHalf); }, ""},
-      {"store max double + half a unit: the tie goes up", [] { StoreDouble(kMaxDoubleAndHalf); }, kOverflow},
+      {"store just under max double + half a unit rounds down",
+       [] { StoreDouble(kMaxDoubleAndJustUnderHalf); }, ""},
+      {"store max double + half a unit: the tie goes up", [] { StoreDouble(kMaxDoubleAndHalf); },
+       kOverflow},
       {"store inf", [] { StoreDouble(kInf); }, ""},
       {"store 2^-1329 to zero", [] { StoreDouble(Extended::FromBits(0x3ace, 1ull << 63)); }, ""},
       {"trunc 2^31", [] { TruncInt32(2147483648.0); }, kInvalid},
@@ -77,7 +81,11 @@ TEST(Extended, TruncatesTowardZero) {
   struct Row {
     Extended x;
     int32_t expected;
-  } rows[] = {{465.99999999999994, 465}, {-0.42, 0}, {-1.27, -1}, {1.99, 1}, {-0.0, 0},
+  } rows[] = {{465.99999999999994, 465},
+              {-0.42, 0},
+              {-1.27, -1},
+              {1.99, 1},
+              {-0.0, 0},
               {Extended::FromBits(0x3fff, 0xffffffffffffffff), 1},  // just under 2
               {Extended::FromBits(0x0000, 1), 0}};                  // the smallest subnormal
   for (const auto& row : rows) EXPECT_EQ(TruncInt32(row.x), row.expected) << row.x;

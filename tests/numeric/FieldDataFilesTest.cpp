@@ -64,7 +64,8 @@ TEST(FieldDataFiles, WithinOneUlpOfExactDouble) {
       if (HasFailure()) return;
     }
   }
-  std::cout << "checked " << checked << " of " << lines << " lines in " << files.size() << " files\n";
+  std::cout << "checked " << checked << " of " << lines << " lines in " << files.size()
+            << " files\n";
   RecordProperty("checked", static_cast<int>(checked));
   EXPECT_GT(checked, 0u);
 }

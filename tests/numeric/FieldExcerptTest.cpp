@@ -27,11 +27,9 @@ TEST(FieldExcerpt, LongTextsAreQuotedAroundTheBadCharacter) {
   } rows[] = {
       {"40 characters, quoted whole", Digits(40, 40), "123456789012345678901234567890123456789x",
        R"(character 40 ("x") is not part of a number.)"},
-      {"41 characters, bad at the end", Digits(41, 41),
-       "…34567890123456789012345678901234567890x",
+      {"41 characters, bad at the end", Digits(41, 41), "…34567890123456789012345678901234567890x",
        R"(character 41 ("x") is not part of a number.)"},
-      {"41 characters, bad at the start", Digits(41, 1),
-       "x23456789012345678901234567890123456789…",
+      {"41 characters, bad at the start", Digits(41, 1), "x23456789012345678901234567890123456789…",
        R"(character 1 ("x") is not part of a number.)"},
       {"41 characters, incomplete", Digits(40, 0, U'x', U"e"),
        "…34567890123456789012345678901234567890e", "the number is incomplete."},

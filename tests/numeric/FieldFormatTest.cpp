@@ -26,6 +26,7 @@ TEST_P(FormatTest, ExactText) { EXPECT_EQ(panel::FormatField(GetParam().value), 
 
 std::string RowName(const testing::TestParamInfo<FormatRow>& info) { return info.param.name; }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, FormatTest, testing::Values(
     FormatRow{"Zero", 0.0, "  0.000"},
     FormatRow{"SmallNegative", -0.0002, " -0.000"},
@@ -41,10 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, FormatTest, testing::Values(
     FormatRow{"TenToSixteen", 1e16, "10000000000000000.000"},
     FormatRow{"Scientific", 2.5e40, " 2.5E+0040"},
     FormatRow{"NegativeScientific", -5.7e39, "-5.7E+0039"}), RowName);
+// clang-format on
 
 // The tie at the third decimal is decided on the rendering to 17 decimals:
 // the 46 doubles just below 0.0005 render as 0.00050000000000000 and round
 // up; the next one down renders as 0.00049999999999999.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Ties, FormatTest, testing::Values(
     FormatRow{"NegativeZero", -0.0, " -0.000"},
     FormatRow{"NegativeTieBeyond", -0.0005, " -0.001"},
@@ -56,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Ties, FormatTest, testing::Values(
     FormatRow{"CarryThroughNines", 999.99951, "1000.000"},
     FormatRow{"NegativeThreeDigits", -100.0, "-100.000"},
     FormatRow{"SevenExactly", 99.5, " 99.500"}), RowName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Scientific, FormatTest, testing::Values(
     FormatRow{"JustBelowSwitch", 0x1.fffffffffffffp119,
               "1329227995784915725329854470603931648.000"},
@@ -73,5 +78,6 @@ INSTANTIATE_TEST_SUITE_P(Scientific, FormatTest, testing::Values(
     FormatRow{"Infinity", INFINITY, " 1.8E+0308"},
     FormatRow{"NegativeInfinity", -INFINITY, "-1.8E+0308"},
     FormatRow{"NotANumber", NAN, "    NAN"}), RowName);
+// clang-format on
 
 }  // namespace

@@ -38,7 +38,8 @@ std::pair<std::string, int> MidpointAbove(double v) {
     q = biased - 1075;
   }
   std::vector<uint32_t> limbs;  // least significant first
-  for (uint64_t odd = 2 * m + 1; odd != 0; odd /= 1'000'000'000) limbs.push_back(odd % 1'000'000'000);
+  for (uint64_t odd = 2 * m + 1; odd != 0; odd /= 1'000'000'000)
+    limbs.push_back(odd % 1'000'000'000);
   auto multiply = [&](uint32_t factor) {
     uint64_t carry = 0;
     for (uint32_t& limb : limbs) {
@@ -97,8 +98,10 @@ class TextGenerator {
     Case c;
     c.parts.negative = Below(3) == 0;
     c.text.append(Below(3), ' ');
-    if (c.parts.negative) c.text += '-';
-    else if (Below(4) == 0) c.text += '+';
+    if (c.parts.negative)
+      c.text += '-';
+    else if (Below(4) == 0)
+      c.text += '+';
     c.text += integer;
     if (point) c.text += '.';
     c.text += fraction;
@@ -106,8 +109,10 @@ class TextGenerator {
     c.parts.fraction = static_cast<int64_t>(fraction.size());
     if (exponent != 0 || hugeExponent || Below(2) == 0) {
       c.text += Below(2) == 0 ? 'e' : 'E';
-      if (exponent < 0) c.text += '-';
-      else if (Below(2) == 0) c.text += '+';
+      if (exponent < 0)
+        c.text += '-';
+      else if (Below(2) == 0)
+        c.text += '+';
       c.text.append(Below(3), '0');
       if (hugeExponent) {
         c.text += "99999999999999999999";
@@ -142,7 +147,8 @@ class TextGenerator {
     switch (Below(3)) {
       case 0: break;
       case 1:
-        if (fraction.size() > 17) fraction.resize(Between(16, static_cast<int>(fraction.size()) - 1));
+        if (fraction.size() > 17)
+          fraction.resize(Between(16, static_cast<int>(fraction.size()) - 1));
         break;
       default: fraction += std::string(Below(5), '0') + "1";
     }

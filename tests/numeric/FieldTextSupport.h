@@ -15,12 +15,14 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
-#include "numeric/FieldText.h"
 #include "numeric/Extended.h"
+#include "numeric/FieldText.h"
 
 namespace fieldtest {
 
-inline std::u32string U32(std::string_view ascii) { return std::u32string(ascii.begin(), ascii.end()); }
+inline std::u32string U32(std::string_view ascii) {
+  return std::u32string(ascii.begin(), ascii.end());
+}
 
 #ifdef _WIN32
 // The C library's own strtod, correctly rounded (mingw-w64's), in the "C"
@@ -39,7 +41,8 @@ inline double StrToD(const std::string& s) { return strtod_l(s.c_str(), nullptr,
 // rounds to the even infinity), whose 4933 digits begin with the 60 below.
 // Digits agreeing with all 60 are too close to call here and fail the test.
 inline bool BeyondExtended(const std::string& digits, int64_t n) {
-  static const std::string kThreshold = "118973149535723176505351158982948866796625400469556721895649";
+  static const std::string kThreshold =
+      "118973149535723176505351158982948866796625400469556721895649";
   const size_t first = digits.find_first_not_of('0');
   if (first == std::string::npos) return false;
   const std::string significant = digits.substr(first);
@@ -113,8 +116,7 @@ inline void CheckAgainstCorrectRounding(const std::string& text, const DecimalPa
   // come from exactly such a midpoint.
   if (stored != correctlyRounded) {
     // Exact: two neighbouring doubles and their midpoint fit 64 bits.
-    const platform::Extended midpoint =
-        platform::Div(platform::Add(stored, correctlyRounded), 2);
+    const platform::Extended midpoint = platform::Div(platform::Add(stored, correctlyRounded), 2);
     EXPECT_EQ(got.Value, midpoint) << "off by one ulp without a double rounding";
   }
 }

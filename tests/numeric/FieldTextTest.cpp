@@ -12,8 +12,8 @@
 namespace {
 
 using fieldtest::U32;
-using platform::Extended;
 using panel::ConvertField;
+using platform::Extended;
 
 struct ConversionRow {
   const char* name;
@@ -41,6 +41,7 @@ const std::u32string kPower4900 = U"1" + std::u32string(4900, U'0');  // 10^4900
 
 // Values that are not doubles are written in the ten-byte layout of the
 // exact value rounded to 64 bits, worked out in rational arithmetic.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, ConversionTest, testing::Values(
     ConversionRow{"Empty", U"", 0, 1},
     ConversionRow{"BlanksThenNegative", U"  -2.5", -2.5, 0},
@@ -60,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, ConversionTest, testing::Values(
     ConversionRow{"NegativeLetters", U"-12abc", 12, 4},
     ConversionRow{"BlankAfterSign", U"- 5", 0, 2},
     ConversionRow{"Tab", U"\t5", 0, 1}), RowName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Malformed, ConversionTest, testing::Values(
     ConversionRow{"Blanks", U"   ", 0, 4},
     ConversionRow{"MinusAlone", U"-", 0, 2},
@@ -82,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Malformed, ConversionTest, testing::Values(
     // 2^64 - 1 needs all 64 bits of the extended significand: exact.
     ConversionRow{"LongDigitsNoSign", U"-18446744073709551615 ", Extended::FromBits(0x403e, 0xffffffffffffffff), 22}),
     RowName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Limits, ConversionTest, testing::Values(
     ConversionRow{"BlanksSignExponent", U" +3E+2", 300, 0},
     ConversionRow{"BeyondDoubleStillExtended", U"1E400", Extended::FromBits(0x452f, 0xda763fc8cb9ff9e6), 0},
@@ -107,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ConversionTest, testing::Values(
     ConversionRow{"LongFractionCountsInN", U"." + kZeros + U"1", 0, 0},
     ConversionRow{"LongFractionOffsetByExponent", U"." + kZeros + U"25e100001", 2.5, 0},
     ConversionRow{"TrailingZerosAreDigits", U"2500.000e-3", 2.5, 0}), RowName);
+// clang-format on
 
 // A mantissa or a scaled value beyond the extended range is a fault inside
 // the conversion, even when a bad character follows: the digits are read
@@ -133,6 +139,7 @@ std::string FaultName(const testing::TestParamInfo<FaultRow>& info) { return inf
 
 const std::u32string kHugeMantissa = U"1" + std::u32string(5000, U'0');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Overflow, ConversionFaultTest, testing::Values(
     FaultRow{"ScaledBeyondExtended", U"1E5000"},
     FaultRow{"NegativeScaledBeyondExtended", U"-1E5000"},
@@ -141,12 +148,14 @@ INSTANTIATE_TEST_SUITE_P(Overflow, ConversionFaultTest, testing::Values(
     FaultRow{"MantissaBeyondExtended", kHugeMantissa},
     FaultRow{"MantissaBeforeBadCharacter", kHugeMantissa + U"x"},
     FaultRow{"MantissaScaledDownStillOverflows", kHugeMantissa + U"e-5000"}), FaultName);
+// clang-format on
 
 TEST(ConversionStore, BeyondDoubleFaultsOnlyWhenStored) {
   const panel::FieldNumber got = ConvertField(U"1E400");
   ASSERT_EQ(got.ErrorPos, 0u);
   EXPECT_THROW(platform::StoreDouble(got.Value), platform::EOverflow);
-  EXPECT_EQ(platform::StoreDouble(ConvertField(U"1.7976931348623157e308").Value), 1.7976931348623157e308);
+  EXPECT_EQ(platform::StoreDouble(ConvertField(U"1.7976931348623157e308").Value),
+            1.7976931348623157e308);
 }
 
 TEST(ConversionStore, NearExtendedTopStaysFinite) {

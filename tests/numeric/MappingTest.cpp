@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 
-#include "numeric/Mapping.h"
 #include "numeric/Exception.h"
+#include "numeric/Mapping.h"
 
 using plane::TMapping;
 
@@ -125,12 +125,14 @@ TEST(Mapping, FaultingSetWindowKeepsTheLaterFactors) {
       {"y2 = y1, H = 0", 0, 1, 3, 3, 466, 0, "Invalid floating point operation", true, false},
       {"ScaleX beyond double", 0, 1e-306, 0, 1, 466, 453, "Floating point overflow", false, false},
       {"ScaleY beyond double", 0, 1, 0, 1e-306, 466, 453, "Floating point overflow", true, false},
-      {"x1 infinite: 0 x inf", -HUGE_VAL, 1, 0, 1, 466, 453, "Invalid floating point operation", true, true},
+      {"x1 infinite: 0 x inf", -HUGE_VAL, 1, 0, 1, 466, 453, "Invalid floating point operation",
+       true, true},
   };
   for (const auto& row : rows) {
     TMapping m = DefaultWindow();
     const TMapping old = m;
-    EXPECT_EQ(FaultOf([&] { m.SetWindow(row.x1, row.x2, row.y1, row.y2, row.W, row.H); }), row.fault)
+    EXPECT_EQ(FaultOf([&] { m.SetWindow(row.x1, row.x2, row.y1, row.y2, row.W, row.H); }),
+              row.fault)
         << row.name;
     EXPECT_EQ(m.ScaleX != old.ScaleX, row.scaleXNew) << row.name;
     EXPECT_EQ(m.ScaleY != old.ScaleY, row.scaleYNew) << row.name;

@@ -33,7 +33,8 @@ Picture Picking(int press) {
   Picture p = AxesOnly();
   p.Picked = true;
   p.Press = press;
-  p.Vertices = {{{-20.17167381974249, -9.84547461368653}, {9.806866952789699, 50.13245033112583},
+  p.Vertices = {{{-20.17167381974249, -9.84547461368653},
+                 {9.806866952789699, 50.13245033112583},
                  {29.87124463519313, 25.12141280353201}}};
   p.Placed = {press >= 1, press >= 2, press >= 3};
   p.Sides = {press >= 2, press >= 3, press >= 3};
@@ -62,6 +63,7 @@ TEST_P(DescribePictureTest, SaysWhatThePlaneShows) {
   EXPECT_EQ(plane::DescribePicture(GetParam().picture), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, DescribePictureTest,
     testing::Values(
@@ -181,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
             With(Picture{}, [](Picture& p) { p.Stopped = R"(The field "A x" is empty.)"; }),
             R"(Empty. Stopped: The field "A x" is empty.)"}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(PickOver, IsOverAnEarlierPictureOnlyWhenSomethingIsShown) {
   EXPECT_FALSE(plane::PickOver(Picture{}).OverEarlier);
@@ -210,9 +213,10 @@ TEST(Stop, AFirstPressThatDrewNothingLeavesTheEarlierPicture) {
   const Picture xAxis = With(firstPress, [](Picture& p) {
     p.XMin = -40, p.XMax = 70, p.YMin = -30, p.YMax = 80, p.Axes = p.XAxis = true;
   });
-  EXPECT_EQ(plane::DescribePicture(plane::Stop(xAxis, Drawn(), fault)),
-            std::string(kDefaultWindow) +
-                "; x axis. Drawn over the earlier picture. Stopped: Floating point division by zero.");
+  EXPECT_EQ(
+      plane::DescribePicture(plane::Stop(xAxis, Drawn(), fault)),
+      std::string(kDefaultWindow) +
+          "; x axis. Drawn over the earlier picture. Stopped: Floating point division by zero.");
   const Picture counted = With(firstPress, [](Picture& p) { p.Press = 1; });
   EXPECT_EQ(plane::DescribePicture(plane::Stop(counted, Drawn(), fault)),
             "Picking a triangle: no vertex yet. Drawn over the earlier picture. Stopped: Floating "

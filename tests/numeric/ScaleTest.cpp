@@ -54,6 +54,7 @@ TEST_P(PlanScaleTest, GivesExponentAndTickRangeInEitherOrder) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Windows, PlanScaleTest,
     testing::Values(
@@ -117,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& c : name) if (c == '-') c = 'm';
       return name;
     });
+// clang-format on
 
 struct FaultRow {
   const char* name;
@@ -135,6 +137,7 @@ TEST_P(PlanScaleFaultTest, Throws) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Ranges, PlanScaleFaultTest,
     testing::Values(
@@ -144,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRow{"InfiniteBound", 0, kInf, "Floating point overflow"},
         FaultRow{"BothInfinite", -kInf, kInf, "Floating point overflow"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- Random windows -----------------------------------------------------------
 
@@ -152,9 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
 int64_t CountFirst(Extended step, double lo) {
   int64_t i;
   if (lo >= 0) {
-    for (i = 1; Mul(step, i + 1) <= lo; ++i) {}
+    for (i = 1; Mul(step, i + 1) <= lo; ++i) {
+    }
   } else {
-    for (i = -1; Mul(step, i - 1) >= lo; --i) {}
+    for (i = -1; Mul(step, i - 1) >= lo; --i) {
+    }
   }
   return i;
 }
@@ -185,9 +191,8 @@ bool StepFits(const ScalePlan& plan, double lo, double hi) {
 }
 
 std::string Describe(double lo, double hi, const ScalePlan& plan) {
-  return (testing::Message() << std::hexfloat << lo << " .. " << hi << std::defaultfloat
-                             << ": k = " << plan.K << ", ticks " << plan.First << " to "
-                             << plan.Last)
+  return (testing::Message() << std::hexfloat << lo << " .. " << hi << std::defaultfloat << ": k = "
+                             << plan.K << ", ticks " << plan.First << " to " << plan.Last)
       .GetString();
 }
 
@@ -245,10 +250,9 @@ TEST(PlanScaleRandomTest, FarWindowsMeetDefiningComparisons) {
     if (lo == hi) continue;
     const ScalePlan plan = PlanScale(lo, hi);
     const Extended s = plan.Step;
-    const bool firstOk = lo >= 0 ? (plan.First == 1 || Mul(s, plan.First) <= lo) &&
-                                       Mul(s, plan.First + 1) > lo
-                                 : (plan.First == -1 || Mul(s, plan.First) >= lo) &&
-                                       Mul(s, plan.First - 1) < lo;
+    const bool firstOk =
+        lo >= 0 ? (plan.First == 1 || Mul(s, plan.First) <= lo) && Mul(s, plan.First + 1) > lo
+                : (plan.First == -1 || Mul(s, plan.First) >= lo) && Mul(s, plan.First - 1) < lo;
     const bool lastOk = Mul(s, plan.Last + 1) <= hi && Mul(s, plan.Last + 2) > hi;
     ASSERT_TRUE(StepFits(plan, lo, hi) && firstOk && lastOk) << Describe(lo, hi, plan);
   }

@@ -17,7 +17,8 @@ namespace fieldtest {
 // ten of the first.
 inline std::string ScientificText(bool negative, int kept, int power) {
   char text[32];
-  std::snprintf(text, sizeof text, "%c%d.%dE+%04d", negative ? '-' : ' ', kept / 10, kept % 10, power);
+  std::snprintf(text, sizeof text, "%c%d.%dE+%04d", negative ? '-' : ' ', kept / 10, kept % 10,
+                power);
   return text;
 }
 
@@ -34,7 +35,8 @@ inline std::vector<std::string> ScientificTexts(double v) {
   // value lies |f - 1/2| x 10^(power - 1) from the tie, about |f - 1/2| /
   // truncated of itself.
   uint64_t fraction = 0;
-  for (int i = 3; i < 3 + 19; ++i) fraction = fraction * 10 + static_cast<uint64_t>(digits[i] - '0');
+  for (int i = 3; i < 3 + 19; ++i)
+    fraction = fraction * 10 + static_cast<uint64_t>(digits[i] - '0');
   constexpr uint64_t kHalf = 5'000'000'000'000'000'000u;
   const uint64_t fromTie = fraction > kHalf ? fraction - kHalf : kHalf - fraction;
   const bool nearTie = fromTie <= static_cast<uint64_t>(truncated) * 100;  // 1e-17 relative

@@ -15,9 +15,9 @@ TwoHalves Of(uint64_t high, uint64_t low) { return TwoHalves::FromHalves(high, l
 
 ::testing::AssertionResult Equal(TwoHalves actual, TwoHalves expected) {
   if (actual == expected) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << std::hex << "got {0x" << actual.High() << ", 0x"
-                                       << actual.Low() << "}, expected {0x" << expected.High()
-                                       << ", 0x" << expected.Low() << "}";
+  return ::testing::AssertionFailure()
+         << std::hex << "got {0x" << actual.High() << ", 0x" << actual.Low() << "}, expected {0x"
+         << expected.High() << ", 0x" << expected.Low() << "}";
 }
 
 // Each row is a carry, a borrow, a wrap or a shift across the halves, with
@@ -30,6 +30,7 @@ struct Row {
   TwoHalves expected;
 };
 
+// clang-format off
 const Row kRows[] = {
     {"carry into the high half", '+', Of(0, kMax), Of(0, 1), Of(1, 0)},
     {"sum wraps to zero", '+', Of(kMax, kMax), Of(0, 1), Of(0, 0)},
@@ -73,6 +74,7 @@ const Row kRows[] = {
      Of(0, 0x8000000000000001)},
     {"shift down across the halves", '>', Of(3, 0), Of(0, 1), Of(1, uint64_t{1} << 63)},
 };
+// clang-format on
 
 TwoHalves Apply(char op, TwoHalves a, TwoHalves b) {
   const int count = static_cast<int>(b.Low());
@@ -89,7 +91,8 @@ TwoHalves Apply(char op, TwoHalves a, TwoHalves b) {
 }
 
 TEST(TwoHalves, BoundaryTable) {
-  for (const Row& row : kRows) EXPECT_TRUE(Equal(Apply(row.op, row.a, row.b), row.expected)) << row.name;
+  for (const Row& row : kRows)
+    EXPECT_TRUE(Equal(Apply(row.op, row.a, row.b), row.expected)) << row.name;
 }
 
 TEST(TwoHalves, OrderedByHighHalfFirst) {

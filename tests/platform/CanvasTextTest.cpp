@@ -169,10 +169,9 @@ TEST(TextOut, RedLabelBlanksItsCellAroundRedGlyphs) {
   canvas.Brush.Color = platform::clWhite;
   canvas.Font.Color = platform::clRed;
   canvas.TextOut(1, 1, "*10");
-  EXPECT_EQ(PictureOf(surface), RedBut({{1, "rr.r.r.rr.rr"},
-                                        {2, "r.r.rr.rr.rr"},
-                                        {3, "rr.r.r.rr.rr"},
-                                        {4, "r.........rr"}}));
+  EXPECT_EQ(
+      PictureOf(surface),
+      RedBut({{1, "rr.r.r.rr.rr"}, {2, "r.r.rr.rr.rr"}, {3, "rr.r.r.rr.rr"}, {4, "r.........rr"}}));
 }
 
 // The brush and the font colour are whatever the canvas holds at the call,
@@ -202,7 +201,8 @@ TEST(TextOut, WithoutGlyphsPaintsNothing) {
   canvas.Trace = &calls;
   canvas.TextOut(1, 1, "*10");
   EXPECT_EQ(PictureOf(surface), kAllRed);
-  EXPECT_EQ(calls, (std::vector<platform::CanvasCall>{{platform::CanvasCall::TextOut, 1, 1, "*10"}}));
+  EXPECT_EQ(calls,
+            (std::vector<platform::CanvasCall>{{platform::CanvasCall::TextOut, 1, 1, "*10"}}));
 }
 
 // A label drawn again and again is shaped once.

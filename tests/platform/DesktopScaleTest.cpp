@@ -73,6 +73,7 @@ TEST_P(ResourceDpiTest, ReadsTheFirstXftDpiLine) {
 
 using namespace std::string_view_literals;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Resources, ResourceDpiTest,
     testing::Values(
@@ -90,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResourceRow{"OutOfRange", "Xft.dpi:\t1e999", 0},
         ResourceRow{"NulEndsTheNumber", "Xft.dpi:\t19\0" "2"sv, 19}),
     [](const testing::TestParamInfo<ResourceRow>& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace platform

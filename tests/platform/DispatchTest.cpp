@@ -39,12 +39,12 @@ TEST_F(Dispatch, BoxText) {
       {"Floating point overflow", "Floating point overflow."},
       {"Invalid floating point operation", "Invalid floating point operation."},
       {R"(The field "A x" is empty.)", R"(The field "A x" is empty.)"},
-      {"ends in a dash -", "ends in a dash -"},  // '-' comes before '.'
+      {"ends in a dash -", "ends in a dash -"},     // '-' comes before '.'
       {"ends in a slash /", "ends in a slash /."},  // '/' comes after '.'
       {"ends in a digit 0", "ends in a digit 0."},
       {"ends in a comma ,", "ends in a comma ,"},  // ',' comes before '.'
       {"ends in a blank ", "ends in a blank "},
-      {"ends in a question?", "ends in a question?."},  // '?' comes after '.'
+      {"ends in a question?", "ends in a question?."},              // '?' comes after '.'
       {"ends in a letter \xC3\xA9", "ends in a letter \xC3\xA9."},  // UTF-8 bytes come after '.'
       {".", "."},
       {"", ""},
@@ -132,15 +132,15 @@ TEST_F(Dispatch, FaultObserverHearsEachFaultBeforeTheBox) {
   std::vector<std::string> events;
   platform::SetErrorBoxHook(
       [&](const std::string&, const std::string& text) { events.push_back("box: " + text); });
-  platform::SetFaultObserver([&](const std::string& text) { events.push_back("observer: " + text); });
+  platform::SetFaultObserver(
+      [&](const std::string& text) { events.push_back("observer: " + text); });
   platform::Dispatch([] { throw platform::EOverflow(); });
   platform::Dispatch([] {});
   platform::ShowErrorBox("Not a fault");
   platform::SetFaultObserver({});
   platform::Dispatch([] { throw platform::EZeroDivide(); });
   EXPECT_EQ(events, (std::vector<std::string>{"observer: Floating point overflow.",
-                                              "box: Floating point overflow.",
-                                              "box: Not a fault.",
+                                              "box: Floating point overflow.", "box: Not a fault.",
                                               "box: Floating point division by zero."}));
 }
 
@@ -163,7 +163,8 @@ TEST(Title, IsTheExecutablesNameInLowerCaseBeforeItsFirstDot) {
       {"x", "x"},
       {"/A/B/Ab-CD_9", "Ab-cd_9"},
   };
-  for (const TitleRow& row : rows) EXPECT_EQ(platform::TitleFromPath(row.path), row.title) << row.path;
+  for (const TitleRow& row : rows)
+    EXPECT_EQ(platform::TitleFromPath(row.path), row.title) << row.path;
 }
 
 }  // namespace

@@ -63,10 +63,10 @@ std::u32string FieldTexts::Malformed() {
       s += alphabet[static_cast<size_t>(Below(static_cast<int>(alphabet.size())))];
     return s;
   }
-  return OneOf({U"3.14x", U"1,5",       U"1.2.3", U"1e",    U"12abc", U"-12abc", U"- 5",
-                U"+-3",   U"1e+",       U"e",     U"0x10",  U"inf",   U"nan",    U"2.5 ",
-                U"-2.5 ", U" 1 2",      U"\u00e9", U"5\u00e9", U"--",  U"1e5.5",  U"..",
-                U"1E-",   U"E+",        U"1e-3x"});
+  return OneOf({U"3.14x", U"1,5",   U"1.2.3", U"1e",   U"12abc",  U"-12abc",
+                U"- 5",   U"+-3",   U"1e+",   U"e",    U"0x10",   U"inf",
+                U"nan",   U"2.5 ",  U"-2.5 ", U" 1 2", U"\u00e9", U"5\u00e9",
+                U"--",    U"1e5.5", U"..",    U"1E-",  U"E+",     U"1e-3x"});
 }
 
 std::u32string FieldTexts::Huge() {
@@ -85,9 +85,9 @@ std::u32string FieldTexts::Huge() {
 std::u32string FieldTexts::Tiny() {
   if (Below(4) == 0)
     return OneOf({U"", U"-"}) + U"." + std::u32string(Between(300, 400), U'0') + U"1";
-  return OneOf({U"", U"-"}) + OneOf({U"1e-320", U"4.9e-324", U"2e-324", U"1e-6000", U"1e-400",
-                                     U"2.2250738585072014e-308", U"5e-38", U"4e-38", U"1e-10",
-                                     U"0.0005"});
+  return OneOf({U"", U"-"}) +
+         OneOf({U"1e-320", U"4.9e-324", U"2e-324", U"1e-6000", U"1e-400",
+                U"2.2250738585072014e-308", U"5e-38", U"4e-38", U"1e-10", U"0.0005"});
 }
 
 std::u32string FieldTexts::Empty() { return OneOf({U"", U"", U" ", U"   ", U"-", U"+", U" -"}); }

@@ -19,9 +19,9 @@ class FieldTexts {
 
   std::u32string WellFormed();  // "-40", "12.25", ".5", "5.", "2.5e1", "  +7", " -9.845"
   std::u32string Malformed();   // "3.14x", "1,5", "- 5", "1e", random junk
-  std::u32string Huge();        // "1e400", "1E6000", 300 to 600 digits, just past the largest double
-  std::u32string Tiny();        // "4.9e-324", "-1e-6000", a point and 400 zeros before a 1
-  std::u32string Empty();       // "", blanks, a lone sign
+  std::u32string Huge();   // "1e400", "1E6000", 300 to 600 digits, just past the largest double
+  std::u32string Tiny();   // "4.9e-324", "-1e-6000", a point and 400 zeros before a 1
+  std::u32string Empty();  // "", blanks, a lone sign
 
  private:
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "FieldTexts.h"
-#include "windows/WindowsFixture.h"
-#include "numeric/FieldText.h"
 #include "numeric/Extended.h"
+#include "numeric/FieldText.h"
+#include "windows/WindowsFixture.h"
 
 namespace {
 
@@ -286,8 +286,14 @@ void Soak::Perform(const Action& a) {
       EXPECT_NE(Control_Panel->CheckBox1->Checked(), was) << "the click did not toggle Show Axes";
       break;
     }
-    case Action::Draw: cleanPresses = 0; Draw(); break;
-    case Action::Clear: cleanPresses = 0; ClearImage(); break;
+    case Action::Draw:
+      cleanPresses = 0;
+      Draw();
+      break;
+    case Action::Clear:
+      cleanPresses = 0;
+      ClearImage();
+      break;
     case Action::Press:
     case Action::DoubleClick: {
       const size_t before = boxes.size();

@@ -115,13 +115,11 @@ TEST_F(Commands, MalformedFieldStopsReadingAndPointsAtTheCharacter) {
     platform::TEdit* TControl_Panel::*field;
     std::string text;
     std::string message;
-    size_t caret;  // characters before the caret
+    size_t caret;    // characters before the caret
     int rowsStored;  // rows of the ten read before it
   } rows[] = {
-      {"empty A x", &TControl_Panel::EditA1, "",
-       R"(The field "A x" is empty.)", 0, 0},
-      {"blanks in C y", &TControl_Panel::EditC2, "   ",
-       R"(The field "C y" is empty.)", 3, 5},
+      {"empty A x", &TControl_Panel::EditA1, "", R"(The field "A x" is empty.)", 0, 0},
+      {"blanks in C y", &TControl_Panel::EditC2, "   ", R"(The field "C y" is empty.)", 3, 5},
       {"lone sign in x1", &TControl_Panel::EditX1, "-",
        R"(The field "x1" holds "-": the number is incomplete.)", 1, 6},
       {"trailing blank in B x", &TControl_Panel::EditB1, "-2.5 ",
@@ -130,8 +128,8 @@ TEST_F(Commands, MalformedFieldStopsReadingAndPointsAtTheCharacter) {
        R"(The field "y2" holds "1,5": character 2 (",") is not part of a number.)", 1, 9},
       {"letter in A y", &TControl_Panel::EditA2, "3.14x",
        R"(The field "A y" holds "3.14x": character 5 ("x") is not part of a number.)", 4, 1},
-      {"exponent without digits in y1", &TControl_Panel::EditY1,
-       "1e", R"(The field "y1" holds "1e": the number is incomplete.)", 2, 8},
+      {"exponent without digits in y1", &TControl_Panel::EditY1, "1e",
+       R"(The field "y1" holds "1e": the number is incomplete.)", 2, 8},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

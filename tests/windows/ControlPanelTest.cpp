@@ -77,8 +77,8 @@ TEST_F(Panel, ControlsAtTheirPlacesWithTheirTexts) {
 TEST_F(Panel, AccessibleNames) {
   TControl_Panel* p = Control_Panel;
   const std::pair<TControl*, std::string> rows[] = {
-      {p->EditA1, "A x"}, {p->EditA2, "A y"}, {p->EditB1, "B x"}, {p->EditB2, "B y"},
-      {p->EditC1, "C x"}, {p->EditC2, "C y"}, {p->EditX1, "x1"},  {p->EditX2, "x2"},
+      {p->EditA1, "A x"}, {p->EditA2, "A y"}, {p->EditB1, "B x"},         {p->EditB2, "B y"},
+      {p->EditC1, "C x"}, {p->EditC2, "C y"}, {p->EditX1, "x1"},          {p->EditX2, "x2"},
       {p->EditY1, "y1"},  {p->EditY2, "y2"},  {p->CheckBox1, "Show Axes"}};
   for (const auto& [control, name] : rows) EXPECT_EQ(control->AccessibleName(), name);
 }
@@ -94,10 +94,9 @@ TEST_F(Panel, FocusStartsOnDrawAndTabWalksTheDesignOrder) {
   TControl_Panel* p = Control_Panel;
   ASSERT_TRUE(driver::Activate(*p));
   EXPECT_EQ(driver::FocusedControl(), p->Start_Button);
-  const std::vector<TControl*> order = {p->EditA1,  p->EditA2,    p->EditB1,  p->EditB2,
-                                        p->EditC2,  p->Button1,   p->EditC1,  p->EditX1,
-                                        p->EditX2,  p->EditY1,    p->EditY2,  p->CheckBox1,
-                                        p->Button2, p->Start_Button};
+  const std::vector<TControl*> order = {
+      p->EditA1, p->EditA2, p->EditB1, p->EditB2, p->EditC2,    p->Button1, p->EditC1,
+      p->EditX1, p->EditX2, p->EditY1, p->EditY2, p->CheckBox1, p->Button2, p->Start_Button};
   for (size_t i = 0; i < order.size(); ++i) {
     KeyOnFocused(driver::Key::Tab);
     EXPECT_EQ(driver::FocusedControl(), order[i]) << "Tab " << i + 1;

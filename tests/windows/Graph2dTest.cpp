@@ -23,8 +23,8 @@ TEST_F(Plane, WindowAndFieldsAtCreation) {
   EXPECT_EQ(Draw2D->Color(), platform::clWhite);
   const plane::TMapping& m = Draw2D->Mapping;
   for (double v : {m.ScaleX, m.ScaleY, m.OffsetX, m.OffsetY, Draw2D->XMin, Draw2D->XMax,
-                   Draw2D->YMin, Draw2D->YMax, Draw2D->PointA.x, Draw2D->PointA.y,
-                   Draw2D->PointB.x, Draw2D->PointB.y, Draw2D->PointC.x, Draw2D->PointC.y})
+                   Draw2D->YMin, Draw2D->YMax, Draw2D->PointA.x, Draw2D->PointA.y, Draw2D->PointB.x,
+                   Draw2D->PointB.y, Draw2D->PointC.x, Draw2D->PointC.y})
     EXPECT_EQ(v, 0.0);
   EXPECT_EQ(Draw2D->ClickCount, 0);
   EXPECT_FALSE(Draw2D->Image1->HasSurface());

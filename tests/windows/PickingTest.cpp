@@ -42,12 +42,11 @@ TEST_F(Picking, ThreePressesOfTheExample) {
   EXPECT_NEAR(Draw2D->PointB.y, 50.1325, 1e-4);
   EXPECT_NEAR(Draw2D->PointC.x, 29.8712, 1e-4);
   EXPECT_NEAR(Draw2D->PointC.y, 25.1214, 1e-4);
-  EXPECT_EQ(VertexTexts(),
-            std::vector<std::string>(
-                {"-20.172", " -9.845", "  9.807", " 50.132", " 29.871", " 25.121"}));
-  const std::vector<CanvasCall> sides = {
-      {C::MoveTo, 83, 369, ""},  {C::LineTo, 210, 123, ""}, {C::MoveTo, 210, 123, ""},
-      {C::LineTo, 295, 225, ""}, {C::MoveTo, 83, 369, ""},  {C::LineTo, 295, 225, ""}};
+  EXPECT_EQ(VertexTexts(), std::vector<std::string>(
+                               {"-20.172", " -9.845", "  9.807", " 50.132", " 29.871", " 25.121"}));
+  const std::vector<CanvasCall> sides = {{C::MoveTo, 83, 369, ""},  {C::LineTo, 210, 123, ""},
+                                         {C::MoveTo, 210, 123, ""}, {C::LineTo, 295, 225, ""},
+                                         {C::MoveTo, 83, 369, ""},  {C::LineTo, 295, 225, ""}};
   EXPECT_EQ(calls, sides);
   EXPECT_EQ(Draw2D->Image1->Canvas().Pen.Width, 2);
   EXPECT_EQ(Pixel(83, 369), kBlue);
@@ -55,9 +54,9 @@ TEST_F(Picking, ThreePressesOfTheExample) {
   // Draw then redraws it from the three-decimal texts: corners may move a pixel.
   calls.clear();
   Click(Control_Panel->Start_Button);
-  const std::vector<CanvasCall> redrawn = {
-      {C::MoveTo, 83, 369, ""},  {C::LineTo, 211, 123, ""}, {C::MoveTo, 211, 123, ""},
-      {C::LineTo, 295, 226, ""}, {C::MoveTo, 83, 369, ""},  {C::LineTo, 295, 226, ""}};
+  const std::vector<CanvasCall> redrawn = {{C::MoveTo, 83, 369, ""},  {C::LineTo, 211, 123, ""},
+                                           {C::MoveTo, 211, 123, ""}, {C::LineTo, 295, 226, ""},
+                                           {C::MoveTo, 83, 369, ""},  {C::LineTo, 295, 226, ""}};
   EXPECT_EQ(calls, redrawn);
 }
 
@@ -129,7 +128,8 @@ TEST_F(Picking, FaultBeforeTheFirstVertexKeepsTheCounterAtZero) {
   EXPECT_EQ(Draw2D->XMax, -40);  // all ten stored all the same
   Control_Panel->EditX2->SetText("1,5");
   Press(84, 370);
-  EXPECT_EQ(Messages().back(), R"(The field "x2" holds "1,5": character 2 (",") is not part of a number.)");
+  EXPECT_EQ(Messages().back(),
+            R"(The field "x2" holds "1,5": character 2 (",") is not part of a number.)");
   EXPECT_EQ(Draw2D->ClickCount, 0);
 }
 

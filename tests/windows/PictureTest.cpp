@@ -62,14 +62,16 @@ TEST_F(Picture, EachScaleItsOwnPowerAndNoAxes) {
   Control_Panel->EditX1->SetText("0.1");
   Control_Panel->EditX2->SetText("0.6");
   Draw();
-  EXPECT_EQ(Description(),
-            "Triangle A (-20.000, -10.000), B (10.000, 50.000), C (30.000, 25.000); x from 0.100 to "
-            "0.600, y from -30.000 to 80.000; axes with ticks every 10^-1 on x and 10^1 on y.");
+  EXPECT_EQ(
+      Description(),
+      "Triangle A (-20.000, -10.000), B (10.000, 50.000), C (30.000, 25.000); x from 0.100 to "
+      "0.600, y from -30.000 to 80.000; axes with ticks every 10^-1 on x and 10^1 on y.");
   Control_Panel->CheckBox1->SetChecked(false);
   Draw();
-  EXPECT_EQ(Description(),
-            "Triangle A (-20.000, -10.000), B (10.000, 50.000), C (30.000, 25.000); x from 0.100 to "
-            "0.600, y from -30.000 to 80.000; no axes.");
+  EXPECT_EQ(
+      Description(),
+      "Triangle A (-20.000, -10.000), B (10.000, 50.000), C (30.000, 25.000); x from 0.100 to "
+      "0.600, y from -30.000 to 80.000; no axes.");
 }
 
 struct FaultRow {
@@ -93,6 +95,7 @@ TEST_P(DrawFault, NamesWhatWasDrawn) {
   EXPECT_EQ(Description(), GetParam().description);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, DrawFault,
     testing::Values(
@@ -121,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "-30.000 to 80.000; axes with ticks every 10^1 on x and 10^1 on y. Stopped: Invalid "
                  "floating point operation."}),
     [](const testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(Picture, FirstPressFaultLeavesTheDrawingNamedThenPickingGoesOn) {
   Draw();
@@ -145,7 +149,8 @@ TEST_F(Picture, PickedVertexWhoseYFaultsKeepsItsNewX) {
   EXPECT_EQ(Draw2D->PointB.y, 50);  // as read from the panel at the first press
   EXPECT_EQ(Control_Panel->EditB1->Text(), "10");
   EXPECT_EQ(Control_Panel->EditB2->Text(), "50");
-  EXPECT_EQ(Description(), "Picking a triangle: A (-20.172, -9.845). Stopped: Floating point division by zero.");
+  EXPECT_EQ(Description(),
+            "Picking a triangle: A (-20.172, -9.845). Stopped: Floating point division by zero.");
 }
 
 }  // namespace

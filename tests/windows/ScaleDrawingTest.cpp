@@ -43,11 +43,11 @@ class ScaleDrawingFixture {
 struct ScaleRow {
   const char* name;
   Window window;
-  double axis;                   // world y of the x scale, world x of the y scale
-  int64_t first;                 // index of the first tick
-  std::vector<int64_t> ticks;    // tick columns (x scale) or rows (y scale)
-  int64_t axisPixel;             // the axis row Y0 (x scale) or column X0 (y scale)
-  int64_t markerX, markerY;      // top-left corner of "*10"
+  double axis;                 // world y of the x scale, world x of the y scale
+  int64_t first;               // index of the first tick
+  std::vector<int64_t> ticks;  // tick columns (x scale) or rows (y scale)
+  int64_t axisPixel;           // the axis row Y0 (x scale) or column X0 (y scale)
+  int64_t markerX, markerY;    // top-left corner of "*10"
   const char* exponent;
 };
 
@@ -104,6 +104,7 @@ TEST_P(DrawXScaleTest, RecordsTicksLabelsMarkerAndExponent) {
   EXPECT_EQ(canvas_.Font.Color, platform::clRed);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Windows, DrawXScaleTest,
     testing::Values(
@@ -132,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleRow{"AxisNearInt32Limit", kXAxisNearLimit, 0, -4, kDefaultColumns, 2147483646, 435,
                  2147483651, "1"}),
     RowName);
+// clang-format on
 
 // ---- y scale ---------------------------------------------------------------
 
@@ -146,6 +148,7 @@ TEST_P(DrawYScaleTest, RecordsTicksLabelsMarkerAndExponent) {
   EXPECT_EQ(canvas_.Font.Color, platform::clBlue);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Windows, DrawYScaleTest,
     testing::Values(
@@ -158,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleRow{"AxisNearInt32Limit", kYAxisNearLimit, 0, -3, kDefaultRows, 2147483646,
                  2147483616, 10, "1"}),
     RowName);
+// clang-format on
 
 // ---- faults and pixels -----------------------------------------------------
 

@@ -42,7 +42,7 @@ class WindowsFixture : public testing::Test {
   struct Box {
     std::string caption, text;
   };
-  std::vector<Box> boxes;  // every error box shown, in order
+  std::vector<Box> boxes;                   // every error box shown, in order
   std::vector<platform::CanvasCall> calls;  // what the canvas was asked to draw since Trace()
 
   // From here on the canvas records its calls in `calls`.
@@ -51,8 +51,9 @@ class WindowsFixture : public testing::Test {
   void SetUp() override {
     boxes.clear();
     calls.clear();
-    platform::SetErrorBoxHook(
-        [this](const std::string& caption, const std::string& text) { boxes.push_back({caption, text}); });
+    platform::SetErrorBoxHook([this](const std::string& caption, const std::string& text) {
+      boxes.push_back({caption, text});
+    });
     Control_Panel = new TControl_Panel;
     Draw2D = new TDraw2D;
     Control_Panel->Show();

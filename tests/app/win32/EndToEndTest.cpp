@@ -206,7 +206,9 @@ TEST_F(EndToEnd, ErrorBoxesForAFaultAndAMalformedField) {
     const wchar_t* message;
   } rows[] = {
       {"overflow", {108, 104}, L"1e400", L"Floating point overflow."},
-      {"malformed", {108, 215}, L"1,5",
+      {"malformed",
+       {108, 215},
+       L"1,5",
        L"The field \"y2\" holds \"1,5\": character 2 (\",\") is not part of a number."},
   };
   for (const Row& row : rows) {
@@ -245,9 +247,8 @@ TEST_F(EndToEnd, TheTitleIsTheExecutablesName) {
       return box != nullptr;
     })) << "no box captioned \"Triangle\"";
     p.Keys(box, {VK_RETURN});
-    ASSERT_TRUE(WaitUntil([&] {
-      return (!IsWindow(box) || !IsWindowVisible(box)) && IsWindowEnabled(p.Panel());
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (!IsWindow(box) || !IsWindowVisible(box)) && IsWindowEnabled(p.Panel()); }));
     ClickPanel(p, kExit);
     EXPECT_EQ(p.ExitCode(), 0);
   }
@@ -294,7 +295,7 @@ TEST_F(EndToEnd, StartedMinimisedTheWholeApplicationIsMinimised) {
 size_t LongPasteLength() {
   wchar_t value[16] = {};
   return GetEnvironmentVariableW(L"TRIGON_LONG_PASTE", value, 16) > 0 ? size_t(_wtoi(value))
-                                                                     : 1'000'000;
+                                                                      : 1'000'000;
 }
 
 // Zeros then 7, pasted with Ctrl+V over A x's text: Draw reads them all, and
@@ -323,7 +324,8 @@ TEST_F(EndToEnd, ALongPastedTextIsReadWhole) {
   ASSERT_TRUE(WaitUntil(
       [&] {
         DWORD_PTR n = 0;
-        if (SendMessageTimeoutW(ax, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 1000, &n)) held = LRESULT(n);
+        if (SendMessageTimeoutW(ax, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 1000, &n))
+          held = LRESULT(n);
         return size_t(held) == length;
       },
       600'000))

@@ -144,12 +144,15 @@ void Program::Click(HWND window, int x, int y) {
   inputs[2].mi = {ax, ay, 0, MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, 0, 0};
   // The pointer is moved first, and pressed only once it stands there: a
   // press sent with the move can be taken at the pointer's old place.
-  std::vector<INPUT> move(inputs.begin(), inputs.begin() + 1), press(inputs.begin() + 1, inputs.end());
+  std::vector<INPUT> move(inputs.begin(), inputs.begin() + 1),
+      press(inputs.begin() + 1, inputs.end());
   Send(move);
-  WaitUntil([&] {
-    POINT at;
-    return GetCursorPos(&at) && at.x == client.left + x && at.y == client.top + y;
-  }, 2000);
+  WaitUntil(
+      [&] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == client.left + x && at.y == client.top + y;
+      },
+      2000);
   Send(press);
 }
 
@@ -234,9 +237,12 @@ int Program::ExitCode(int ms) {
 
 HWND Program::ErrorBox(int ms) const {
   HWND box = nullptr;
-  WaitUntil([&] { return (box = TopLevel(info_.dwProcessId, L"#32770", L"trigon")) != nullptr &&
-                         IsWindowVisible(box); },
-            ms);
+  WaitUntil(
+      [&] {
+        return (box = TopLevel(info_.dwProcessId, L"#32770", L"trigon")) != nullptr &&
+               IsWindowVisible(box);
+      },
+      ms);
   return box;
 }
 

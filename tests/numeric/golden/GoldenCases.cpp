@@ -6,10 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "numeric/Extended.h"
 #include "numeric/FieldText.h"
 #include "numeric/Mapping.h"
 #include "numeric/Scale.h"
-#include "numeric/Extended.h"
 
 namespace golden {
 namespace {
@@ -88,7 +88,9 @@ std::string Evaluate(const std::string& input) {
     });
   } else if (op == "floor" || op == "ceil" || op == "round") {
     const Extended a = ReadExtended(in);
-    out << Hex(op == "floor" ? platform::Floor(a) : op == "ceil" ? platform::Ceil(a) : platform::Round(a));
+    out << Hex(op == "floor"  ? platform::Floor(a)
+               : op == "ceil" ? platform::Ceil(a)
+                              : platform::Round(a));
   } else if (op == "frexp") {
     const Extended a = ReadExtended(in);
     int e = 0;

@@ -33,9 +33,12 @@ constexpr uint64_t kTop = uint64_t{1} << 63;
 std::string Text(Raw r) {
   // Canonical: the integer bit set exactly for normal numbers.
   const unsigned e = r.se & 0x7fff;
-  if (e == 0) r.m &= ~kTop;
-  else if (e == 0x7fff) r.m = kTop;  // only infinities; NaNs fault in every backend alike
-  else r.m |= kTop;
+  if (e == 0)
+    r.m &= ~kTop;
+  else if (e == 0x7fff)
+    r.m = kTop;  // only infinities; NaNs fault in every backend alike
+  else
+    r.m |= kTop;
   char text[32];
   std::snprintf(text, sizeof text, "%04x:%016" PRIx64, r.se, r.m);
   return text;
@@ -43,10 +46,12 @@ std::string Text(Raw r) {
 
 // Edges: zeros, the smallest subnormal, the largest subnormal, the smallest
 // normal, one, just under two, the largest value, infinities.
+// clang-format off
 const Raw kEdges[] = {{0, 0},      {0x8000, 0},      {0, 1},          {0, kTop - 1},
                       {1, kTop},   {0x3fff, kTop},   {0xbfff, kTop},  {0x3fff, ~uint64_t{0}},
                       {0x7ffe, ~uint64_t{0}}, {0xfffe, ~uint64_t{0}}, {0x7fff, kTop},
                       {0xffff, kTop}};
+// clang-format on
 
 // A random operand: any exponent, one near 1, one near the subnormal range
 // or the top, or an edge; the low significand bits cleared now and then so
@@ -74,9 +79,12 @@ Raw Partner(Raw a, const std::string& op) {
   const int ea = static_cast<int>(a.se & 0x7fff);
   int eb = -1;
   if (Below(2) == 0) {
-    if (op == "add" || op == "sub") eb = ea - 70 + Below(140);
-    else if (op == "mul") eb = 16352 - ea + Below(70);  // product near 2^-16382
-    else eb = ea + 16352 - Below(70);                    // quotient near 2^-16382
+    if (op == "add" || op == "sub")
+      eb = ea - 70 + Below(140);
+    else if (op == "mul")
+      eb = 16352 - ea + Below(70);  // product near 2^-16382
+    else
+      eb = ea + 16352 - Below(70);  // quotient near 2^-16382
   }
   if (eb > 0 && eb < 0x7fff) b.se = (b.se & 0x8000) | static_cast<unsigned>(eb);
   return b;
@@ -101,9 +109,11 @@ double RandomDouble() {
       return d;
     }
     case 1: {
+      // clang-format off
       const double edges[] = {0.0, -0.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
                               0.0005, 99.9995, 1.75e308, 0x1p120, 0x1p120 * (1 - 0x1p-53),
                               9.96e40, 1.0, -40, 70, 1e9, 1e9 + 1};
+      // clang-format on
       return edges[Below(sizeof edges / sizeof edges[0])];
     }
     default: {
@@ -141,7 +151,8 @@ std::string FieldText() {
     if (Below(2)) t += '-';
     t += std::to_string(Below(3) == 0 ? Below(5200) : Below(400));
   }
-  if (Below(8) == 0) t.insert(static_cast<size_t>(Below(static_cast<int>(t.size()) + 1)), 1, "x.e-+ "[Below(6)]);
+  if (Below(8) == 0)
+    t.insert(static_cast<size_t>(Below(static_cast<int>(t.size()) + 1)), 1, "x.e-+ "[Below(6)]);
   return t;
 }
 
@@ -165,7 +176,8 @@ int main() {
   for (const char* op : {"trunc32", "trunc64"}) {
     for (int i = 0; i < 120; ++i) {
       Raw a = Operand();
-      a.se = (a.se & 0x8000) | static_cast<unsigned>(0x3fff + Below(std::string(op) == "trunc32" ? 34 : 66));
+      a.se = (a.se & 0x8000) |
+             static_cast<unsigned>(0x3fff + Below(std::string(op) == "trunc32" ? 34 : 66));
       inputs.push_back(std::string(op) + ' ' + Text(a));
     }
   }
@@ -179,7 +191,8 @@ int main() {
   for (int i = 0; i < 100; ++i)
     inputs.push_back("ldexp " + Text(Operand()) + ' ' + std::to_string(Below(40000) - 20000));
   for (int i = 0; i < 60; ++i) inputs.push_back("double " + DoubleText(RandomDouble()));
-  for (int i = 0; i < 40; ++i) inputs.push_back("int64 " + std::to_string(static_cast<int64_t>(Bits()) >> Below(64)));
+  for (int i = 0; i < 40; ++i)
+    inputs.push_back("int64 " + std::to_string(static_cast<int64_t>(Bits()) >> Below(64)));
   for (int i = 0; i < 250; ++i) {
     const std::string digits = Below(20) == 0 ? "-" : RandomDigits(1 + Below(Below(4) ? 25 : 400));
     std::string d = digits;
@@ -187,9 +200,26 @@ int main() {
     const int n = Below(4) == 0 ? Below(10400) - 5200 : Below(800) - 400;
     inputs.push_back("decimal " + d + ' ' + std::to_string(n));
   }
-  for (const char* text : {"  -2.5", ".5", "-.", "1e-3", "1E400", "1e-4940", "1.2e4932", "1.1e4932",
-                           "1E5000", "-1E-6000", "2500.000e-3", "abc", "1e", "12x", "", "-E5",
-                           "0e9099", "9007199254740993", "1.7976931348623158e308", "4.9e-324"}) {
+  for (const char* text : {"  -2.5",
+                           ".5",
+                           "-.",
+                           "1e-3",
+                           "1E400",
+                           "1e-4940",
+                           "1.2e4932",
+                           "1.1e4932",
+                           "1E5000",
+                           "-1E-6000",
+                           "2500.000e-3",
+                           "abc",
+                           "1e",
+                           "12x",
+                           "",
+                           "-E5",
+                           "0e9099",
+                           "9007199254740993",
+                           "1.7976931348623158e308",
+                           "4.9e-324"}) {
     inputs.push_back("convert " + Hex(text));
   }
   for (int i = 0; i < 250; ++i) inputs.push_back("convert " + Hex(FieldText()));
@@ -224,16 +254,25 @@ int main() {
                    DoubleText(80) + " 466 453 " + DoubleText(70) + ' ' + DoubleText(-30) + " 84 0");
   for (int i = 0; i < 250; ++i) {
     const double a = RandomDouble();
-    const double b = Below(10) == 0 ? RandomDouble() : a + std::fabs(RandomDouble()) * (Below(2) ? 1 : -1);
+    const double b =
+        Below(10) == 0 ? RandomDouble() : a + std::fabs(RandomDouble()) * (Below(2) ? 1 : -1);
     inputs.push_back("scale " + DoubleText(a) + ' ' + DoubleText(b));
   }
-  for (const auto& [a, b] : std::vector<std::pair<double, double>>{
-           {0, 10}, {-40, 70}, {0, 1e38}, {0, 4e-38}, {5e-324, 1e-323}, {3, 3},
-           {-1.7976931348623157e308, 1.7976931348623157e308}, {1e9, 1e9 + 1}, {0, INFINITY}}) {
+  for (const auto& [a, b] :
+       std::vector<std::pair<double, double>>{{0, 10},
+                                              {-40, 70},
+                                              {0, 1e38},
+                                              {0, 4e-38},
+                                              {5e-324, 1e-323},
+                                              {3, 3},
+                                              {-1.7976931348623157e308, 1.7976931348623157e308},
+                                              {1e9, 1e9 + 1},
+                                              {0, INFINITY}}) {
     inputs.push_back("scale " + DoubleText(a) + ' ' + DoubleText(b));
   }
   for (int i = 0; i < 250; ++i) inputs.push_back("format " + DoubleText(RandomDouble()));
 
-  for (const std::string& input : inputs) std::cout << input << " = " << golden::Evaluate(input) << '\n';
+  for (const std::string& input : inputs)
+    std::cout << input << " = " << golden::Evaluate(input) << '\n';
   return 0;
 }

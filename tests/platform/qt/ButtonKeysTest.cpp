@@ -17,8 +17,8 @@ namespace {
 class ButtonKeysTest : public testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm>(FormDesign{
-        .Caption = "Keys", .ClientWidth = 200, .ClientHeight = 100, .Color = clBtnFace});
+    form_ = std::make_unique<TForm>(
+        FormDesign{.Caption = "Keys", .ClientWidth = 200, .ClientHeight = 100, .Color = clBtnFace});
     first_ = new TButton(form_.get(), {7, 13, 42, 27}, "Draw");
     second_ = new TButton(form_.get(), {56, 13, 73, 27}, "Clear Image");
     edit_ = new TEdit(form_.get(), {30, 60, 65, 21}, "-20");

@@ -59,8 +59,8 @@ Lines FrameLines(const QImage& image, int minRun, QRgb background) {
 class CheckBoxTest : public testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm>(FormDesign{
-        .Caption = "Box", .ClientWidth = 100, .ClientHeight = 300, .Color = clBtnFace});
+    form_ = std::make_unique<TForm>(
+        FormDesign{.Caption = "Box", .ClientWidth = 100, .ClientHeight = 300, .Color = clBtnFace});
     box_ = new TCheckBox(form_.get(), kPlace, "CheckBox1", false);
   }
 
@@ -74,8 +74,7 @@ class CheckBoxTest : public testing::Test {
     return image;
   }
 
-  QCheckBox* Widget() const { return WidgetOf<QCheckBox>(*box_);
-  }
+  QCheckBox* Widget() const { return WidgetOf<QCheckBox>(*box_); }
 
   std::unique_ptr<TForm> form_;
   TCheckBox* box_ = nullptr;

@@ -18,7 +18,8 @@ namespace platform {
 namespace {
 
 TEST(QtForm, BtnFaceIsThePalettesButtonColour) {
-  TForm form(FormDesign{.Caption = "Face", .ClientWidth = 100, .ClientHeight = 50, .Color = clBtnFace});
+  TForm form(
+      FormDesign{.Caption = "Face", .ClientWidth = 100, .ClientHeight = 50, .Color = clBtnFace});
   QWidget* window = WindowOf(form);
   const QColor button = QApplication::palette().color(QPalette::Button);
   EXPECT_EQ(window->palette().color(QPalette::Window), button);
@@ -34,8 +35,8 @@ TEST(QtForm, OtherColoursAreTheirOwnValues) {
 }
 
 TEST(QtForm, DesignSetsCaptionAndClientSize) {
-  TForm form(FormDesign{.Caption = "Control Panel", .Left = 109, .Top = 47, .ClientWidth = 183,
-                        .ClientHeight = 303});
+  TForm form(FormDesign{
+      .Caption = "Control Panel", .Left = 109, .Top = 47, .ClientWidth = 183, .ClientHeight = 303});
   EXPECT_EQ(form.Caption(), "Control Panel");
   EXPECT_EQ(WindowOf(form)->windowTitle(), "Control Panel");
   EXPECT_EQ(form.ClientWidth(), 183);
@@ -45,7 +46,8 @@ TEST(QtForm, DesignSetsCaptionAndClientSize) {
 
 // The name is kept, and some installed face stands in for it.
 TEST(QtForm, FontIsMsSansSerifWithARealFace) {
-  TForm form(FormDesign{.Caption = "Font", .ClientWidth = 100, .ClientHeight = 50, .FontHeight = 10});
+  TForm form(
+      FormDesign{.Caption = "Font", .ClientWidth = 100, .ClientHeight = 50, .FontHeight = 10});
   auto* label = new TStaticText(&form, {4, 4, 60, 20}, "Scale", 15);
   const QFont font = WindowOf(form)->font();
   EXPECT_EQ(font.family(), "MS Sans Serif");

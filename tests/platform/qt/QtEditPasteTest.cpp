@@ -29,7 +29,8 @@ constexpr std::u32string_view kPasted = U"12\r\n34\n56";
 class QtEditPaste : public testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm>(FormDesign{.Caption = "Paste", .ClientWidth = 200, .ClientHeight = 60});
+    form_ = std::make_unique<TForm>(
+        FormDesign{.Caption = "Paste", .ClientWidth = 200, .ClientHeight = 60});
     edit_ = new TEdit(form_.get(), {30, 20, 120, 21}, "-20");
     form_->Show();
     driver::Activate(*form_);
