@@ -134,14 +134,18 @@ TEST_F(EndToEnd, InitialDrawIsTheLinuxPictureOutsideTheLabels) {
 TEST_F(EndToEnd, ThreePicksWriteTheFields) {
   Program p;
   ASSERT_TRUE(p.Started());
-  for (POINT at : kPresses) ClickPlane(p, at);
   const HWND fields[] = {p.ControlAt(30, 78, k),  p.ControlAt(108, 78, k),
                          p.ControlAt(30, 104, k), p.ControlAt(108, 104, k),
                          p.ControlAt(30, 130, k), p.ControlAt(108, 130, k)};
   const std::wstring expected[] = {L"-20.172", L" -9.845", L"  9.807",
                                    L" 50.132", L" 29.871", L" 25.121"};
   for (HWND f : fields) ASSERT_NE(f, nullptr);
-  EXPECT_TRUE(WaitUntil([&] { return p.Text(fields[5]) == expected[5]; }));
+  // Each pick is taken before the next click, as a user's are.
+  for (int i = 0; i < 3; ++i) {
+    ClickPlane(p, kPresses[i]);
+    EXPECT_TRUE(WaitUntil([&] { return p.Text(fields[2 * i + 1]) == expected[2 * i + 1]; }))
+        << "pick " << i;
+  }
   for (int i = 0; i < 6; ++i) EXPECT_EQ(p.Text(fields[i]), expected[i]) << "field " << i;
   const Picture s = p.Screen(p.Area());
   EXPECT_EQ(Pixel(s, 82, 368, k), kBlue) << "picked A";

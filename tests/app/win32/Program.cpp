@@ -140,10 +140,12 @@ void Program::Click(HWND window, int x, int y) {
   const LONG ax = LONG(((client.left + x) * 65536LL + 32768) / screenW);
   const LONG ay = LONG(((client.top + y) * 65536LL + 32768) / screenH);
   inputs[0].mi = {ax, ay, 0, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, 0, 0};
-  inputs[1].mi = {ax, ay, 0, MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, 0, 0};
-  inputs[2].mi = {ax, ay, 0, MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, 0, 0};
+  inputs[1].mi = {ax, ay, 0, MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, 0, 0};
+  inputs[2].mi = {ax, ay, 0, MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, 0, 0};
   // The pointer is moved first, and pressed only once it stands there: a
-  // press sent with the move can be taken at the pointer's old place.
+  // press sent with the move can be taken at the pointer's old place. The
+  // press and the release carry the place too, since a late report of an
+  // earlier move can still put the pointer back under Wine.
   std::vector<INPUT> move(inputs.begin(), inputs.begin() + 1),
       press(inputs.begin() + 1, inputs.end());
   Send(move);
