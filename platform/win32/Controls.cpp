@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/Form.h"
+#include "platform/win32/Accessible.h"
 #include "platform/win32/Win32.h"
 
 #include <commctrl.h>
@@ -75,6 +76,8 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     return 0;
   }
   if (message == WM_CHAR && w == 0x01) return 0;  // the Ctrl+A character: already done
+  LRESULT answer = 0;
+  if (message == WM_GETOBJECT && AnswerGetObject(window, w, l, &answer)) return answer;
   if (message == WM_PASTE) {
     return Guarded([&]() -> LRESULT {
       if ((GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) == 0) PasteFirstLine(window);
@@ -82,6 +85,26 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     });
   }
   return CallWindowProcW(systemEdit, window, message, w, l);
+}
+
+// The system's button procedure, behind ours: a button and the check box
+// answer a reader with their roles, and the check box with its name and
+// state, which the system's object of a button does not always know (Wine's
+// calls every button a plain client, and the check box's name would be its
+// hidden caption).
+WNDPROC systemButton = nullptr;
+
+LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  LRESULT answer = 0;
+  if (message == WM_GETOBJECT && AnswerGetObject(window, w, l, &answer)) return answer;
+  return CallWindowProcW(systemButton, window, message, w, l);
+}
+
+// Puts our procedure in front of a button's.
+void Answer(HWND button) {
+  const auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProcedure)));
+  if (systemButton == nullptr) systemButton = previous;
 }
 
 }  // namespace
@@ -158,6 +181,7 @@ void SetTabOrder(std::initializer_list<TControl*> controls) {
 
 TButton::TButton(TForm* parent, TRect bounds, std::string_view caption)
     : TControl(parent, Made(parent, bounds, L"BUTTON", Wide(caption), BS_PUSHBUTTON | WS_TABSTOP)) {
+  Answer(WindowOf(*this));
 }
 
 std::string TButton::Caption() const { return Utf8(TextOf(WindowOf(*this))); }
@@ -219,6 +243,7 @@ TCheckBox::TCheckBox(TForm* parent, TRect bounds, std::string_view caption, bool
     : TControl(parent,
                Made(parent, bounds, L"BUTTON", Wide(caption), BS_AUTOCHECKBOX | WS_TABSTOP)) {
   SetChecked(checked);
+  Answer(WindowOf(*this));
 }
 
 std::string TCheckBox::Caption() const { return Utf8(TextOf(WindowOf(*this))); }

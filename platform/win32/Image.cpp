@@ -1,12 +1,18 @@
 #include "platform/Image.h"
 
 #include "platform/Dispatch.h"
+#include "platform/win32/Accessible.h"
 #include "platform/win32/Glyphs.h"
 #include "platform/win32/Win32.h"
 
 namespace platform {
 namespace win32 {
 namespace {
+
+// Posted to the image when its description has changed: readers hear of it
+// once the handler that changed it has ended, once however many steps of a
+// drawing changed it, as the picture reaches the screen at the next paint.
+constexpr UINT kDescribed = WM_APP + 1;
 
 TImage* ImageOf(HWND window) { return dynamic_cast<TImage*>(ControlOf(window)); }
 
@@ -42,6 +48,15 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
         PaintSurface(dc, image->Surface(), r.right, r.bottom);
         EndPaint(window, &paint);
         return 0;
+      }
+      case kDescribed:
+        image->Native().describing = false;
+        DescriptionChanged(window);
+        return 0;
+      case WM_GETOBJECT: {
+        LRESULT answer = 0;
+        if (AnswerGetObject(window, w, l, &answer)) return answer;
+        return DefWindowProcW(window, message, w, l);
       }
       case WM_SIZE: image->SurfaceFollows(LOWORD(l) / Scale(), HIWORD(l) / Scale()); return 0;
       case WM_LBUTTONDOWN: Press(*image, TMouseButton::mbLeft, false, w, l); return 0;
@@ -111,8 +126,14 @@ void TImage::SurfaceFollows(int width, int height) {
 }
 
 void TImage::SetAccessibleDescription(std::string_view description) {
-  // Kept with the control, for the desktop's accessibility interface to give.
+  // Kept with the control, for a reader to ask for; a reader listening for
+  // changes hears of it when the handler has ended.
+  if (Native().description == description) return;
   Native().description = description;
+  if (!Native().describing) {
+    PostMessageW(WindowOf(*this), kDescribed, 0, 0);
+    Native().describing = true;
+  }
 }
 
 }  // namespace platform

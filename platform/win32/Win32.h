@@ -34,6 +34,7 @@ struct TControl::Impl {
   std::string name;         // what a screen reader calls it
   std::string description;  // what the control shows, for accessibility
   bool invalid = false;     // an image: a repaint is already asked for
+  bool describing = false;  // an image: readers are to hear of a new description
 };
 
 struct TForm::Impl {

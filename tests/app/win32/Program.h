@@ -41,6 +41,7 @@ class Program {
   ~Program();
 
   bool Started() const { return panel_ && plane_; }
+  DWORD ProcessId() const { return info_.dwProcessId; }
   HWND Panel() const { return panel_; }
   HWND Plane() const { return plane_; }
   // The plane's drawing area, its only child.
