@@ -235,28 +235,46 @@ TEST_F(EndToEnd, ErrorBoxesForAFaultAndAMalformedField) {
       << "Draw after the boxes";
 }
 
+// Copies of the program under other names caption the box with the name
+// before its first dot, every character after the first one in lower case,
+// whatever its script.
 TEST_F(EndToEnd, TheTitleIsTheExecutablesName) {
+  struct Row {
+    const wchar_t* file;
+    const wchar_t* title;
+  } rows[] = {
+      {L"TRIANGLE.v2.exe", L"Triangle"},
+      {L"TRI\u00C4NGLE.v2.EXE", L"Tri\u00E4ngle"},  // TRIÄNGLE
+      {L"\u00C9COLE.exe", L"\u00C9cole"},           // ÉCOLE
+      {L"\u03A4\u03A1\u038A\u0393\u03A9\u039D\u039F.exe",
+       L"\u03A4\u03C1\u03AF\u03B3\u03C9\u03BD\u03BF"},  // ΤΡΊΓΩΝΟ
+      {L"\u0422\u0420\u0415\u0423\u0413\u041E\u041B.exe",
+       L"\u0422\u0440\u0435\u0443\u0433\u043E\u043B"},  // ТРЕУГОЛ
+  };
   wchar_t temp[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, temp);
-  const std::wstring copy = std::wstring(temp) + L"TRIANGLE.v2.exe";
-  ASSERT_TRUE(CopyFileW(ProgramPath().c_str(), copy.c_str(), FALSE));
-  {
-    Program p(-1, copy);
-    ASSERT_TRUE(p.Started());
-    SendMessageW(p.ControlAt(30, 78, k), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"x"));
-    ClickPanel(p, kDraw);
-    HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] {
-      box = FindWindowW(L"#32770", L"Triangle");
-      return box != nullptr;
-    })) << "no box captioned \"Triangle\"";
-    p.Keys(box, {VK_RETURN});
-    ASSERT_TRUE(WaitUntil(
-        [&] { return (!IsWindow(box) || !IsWindowVisible(box)) && IsWindowEnabled(p.Panel()); }));
-    ClickPanel(p, kExit);
-    EXPECT_EQ(p.ExitCode(), 0);
+  for (const Row& row : rows) {
+    const std::wstring copy = std::wstring(temp) + row.file;
+    SCOPED_TRACE(testing::Message() << "the copy named " << row.file);
+    ASSERT_TRUE(CopyFileW(ProgramPath().c_str(), copy.c_str(), FALSE));
+    {
+      Program p(-1, copy);
+      ASSERT_TRUE(p.Started());
+      SendMessageW(p.ControlAt(30, 78, k), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"x"));
+      ClickPanel(p, kDraw);
+      HWND box = nullptr;
+      ASSERT_TRUE(WaitUntil([&] {
+        box = FindWindowW(L"#32770", row.title);
+        return box != nullptr;
+      })) << "no box captioned as the rule says";
+      p.Keys(box, {VK_RETURN});
+      ASSERT_TRUE(WaitUntil(
+          [&] { return (!IsWindow(box) || !IsWindowVisible(box)) && IsWindowEnabled(p.Panel()); }));
+      ClickPanel(p, kExit);
+      EXPECT_EQ(p.ExitCode(), 0);
+    }
+    DeleteFileW(copy.c_str());
   }
-  DeleteFileW(copy.c_str());
 }
 
 TEST_F(EndToEnd, ExitEndsWithZeroAfterThePlaneIsClosed) {
