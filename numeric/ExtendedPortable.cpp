@@ -194,8 +194,11 @@ Extended RoundSignificand(bool negative, int64_t exponent, U128 sig) {
   return RoundPack(negative, exponent - shift, sig << shift);
 }
 
+// The double's bits through the compilers' builtin, which std::bit_cast is
+// made of: the standard name is missing from older C++ libraries that the
+// program is still built with.
 Extended::Extended(double d) {
-  const uint64_t bits = std::bit_cast<uint64_t>(d);
+  const uint64_t bits = __builtin_bit_cast(uint64_t, d);
   const uint16_t sign = (bits >> 63) != 0 ? kSign : 0;
   const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
   const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -244,8 +247,8 @@ Extended Div(Extended a, Extended b) {
 double StoreDouble(Extended x) {
   if (IsNaN(x)) throw EInvalidOp();
   const uint64_t sign = SignBit(x) ? kTop : 0;
-  if (IsInf(x)) return std::bit_cast<double>(sign | (uint64_t{0x7ff} << 52));
-  if (IsZero(x)) return std::bit_cast<double>(sign);
+  if (IsInf(x)) return __builtin_bit_cast(double, sign | (uint64_t{0x7ff} << 52));
+  if (IsZero(x)) return __builtin_bit_cast(double, sign);
   const Unpacked u = Unpack(x);
   // 53 bits are kept, fewer below 2^-1022, where the double is subnormal.
   int64_t dropped = 11;
@@ -261,15 +264,16 @@ double StoreDouble(Extended x) {
     up = rest > half || (rest == half && (m & 1) != 0);
   }
   m += up ? 1 : 0;
-  if (u.exponent < -1022) return std::bit_cast<double>(sign | m);  // 2^52 is the smallest normal
+  if (u.exponent < -1022)
+    return __builtin_bit_cast(double, sign | m);  // 2^52 is the smallest normal
   int64_t exponent = u.exponent;
   if (m == uint64_t{1} << 53) {
     m >>= 1;
     ++exponent;
   }
   if (exponent > 1023) throw EOverflow();
-  return std::bit_cast<double>(sign | (static_cast<uint64_t>(exponent + 1023) << 52) |
-                               (m & ((uint64_t{1} << 52) - 1)));
+  return __builtin_bit_cast(double, sign | (static_cast<uint64_t>(exponent + 1023) << 52) |
+                                        (m & ((uint64_t{1} << 52) - 1)));
 }
 
 int32_t TruncInt32(Extended x) {

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "numeric/DoubleDecimal.h"
 
 namespace panel {
 namespace {
 
 using platform::Extended;
+using platform::FixedDecimals;
+using platform::ScientificDigits;
+using platform::SignificantDigits;
 
 // From this power of ten on the value is not computed: a non-zero mantissa
 // reads as infinity above it and as zero below it ("1E6000", "1E-6000"), even
@@ -141,10 +145,7 @@ void Increment(std::string& digits) {
 // digits, so a magnitude just below 2^120 is written with all 37 integer
 // digits and reads back as itself.
 std::string FixedMagnitude(double a) {
-  char buffer[64];  // at most 37 integer digits, the point and 17 decimals
-  const char* const last =
-      std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::fixed, 17).ptr;
-  const std::string_view rendered(buffer, static_cast<size_t>(last - buffer));
+  const std::string rendered = FixedDecimals(a, 17);
   const size_t point = rendered.find('.');
 
   std::string digits(rendered.substr(0, point));  // "0" below 1, never a leading zero else
@@ -159,21 +160,16 @@ std::string FixedMagnitude(double a) {
 // rounded half up on the third.
 //
 // Worked example at the top of the range: the double of 1.75e308 is
-// 1.75000000000000001921...e308, rendered 1.75000000000000000e+308; the third
+// 1.75000000000000001921...e308, rendered 1.75000000000000002e+308; the third
 // digit 5 carries into the second: "1.8E+0308". Every larger double, up to
 // the largest, 1.7976931348623157e308, gives the same text. A carry out of
 // the first digit moves the exponent: 9.96e40 is rendered
 // 9.95999999999999947e+40, whose 995 rounds to 10: "1.0E+0041".
 std::string ScientificMagnitude(double a, char sign) {
-  char buffer[32];
-  const char* const last =
-      std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 17).ptr;
-  const std::string_view rendered(buffer, static_cast<size_t>(last - buffer));
-  // "d.ddddddddddddddddde+EEE"
-  int leading = (rendered[0] - '0') * 100 + (rendered[2] - '0') * 10 + (rendered[3] - '0');
-  int power = 0;
-  std::from_chars(rendered.data() + rendered.find('e') + 2, rendered.data() + rendered.size(),
-                  power);
+  const ScientificDigits rendered = SignificantDigits(a, 18);
+  const std::string& d = rendered.digits;
+  int leading = (d[0] - '0') * 100 + (d[1] - '0') * 10 + (d[2] - '0');
+  int power = rendered.exponent;
   int kept = (leading + 5) / 10;  // 10..100
   if (kept == 100) {
     kept = 10;

@@ -70,9 +70,11 @@ TEST_P(StepCheckValueTest, MatchesExactAndDecimalForm) {
   const ScalePlan plan = PlanForDecade(row.k);
   EXPECT_EQ(plan.K, row.k);
   EXPECT_EQ(plan.Step, platform::Ldexp(Extended(row.mantissa), row.exponent));
+#ifdef __cpp_lib_to_chars  // the shortest form, where the C++ library writes it
   char text[40];
   const auto end = std::to_chars(text, text + sizeof text, platform::StoreDouble(plan.Step)).ptr;
   EXPECT_EQ(std::string(text, end), row.shortest);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
