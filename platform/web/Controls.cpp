@@ -1,0 +1,112 @@
+#include "platform/Controls.h"
+
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/web/Page.h"
+
+namespace platform {
+namespace web {
+namespace {
+
+// A new control's element in its form, in the form's font unless it has one
+// of its own.
+std::unique_ptr<TControl::Impl> Made(TForm* parent, Kind kind, TRect bounds, std::string_view text,
+                                     int fontHeight = 0, bool checked = false) {
+  auto impl = std::make_unique<TControl::Impl>();
+  impl->bounds = bounds;
+  impl->fontHeight = fontHeight ? fontHeight : parent->FontHeight();
+  impl->id = CreateControl(parent->Native().id, kind, bounds, text, impl->fontHeight, checked);
+  return impl;
+}
+
+}  // namespace
+
+std::unique_ptr<TControl::Impl> MadeImage(TForm* parent) {
+  return Made(parent, Kind::Image, {0, 0, 0, 0}, "");
+}
+
+}  // namespace web
+
+using namespace web;
+
+// The control
+
+TControl::TControl(TForm* parent, std::unique_ptr<Impl> impl)
+    : parent_(parent), impl_(std::move(impl)) {
+  Register(impl_->id, this);
+  parent->Adopt(this);
+}
+
+TControl::~TControl() {
+  Forget(impl_->id);
+  DestroyElement(impl_->id);
+}
+
+TRect TControl::Bounds() const { return impl_->bounds; }
+
+void TControl::SetBounds(TRect bounds) {
+  impl_->bounds = bounds;
+  web::SetBounds(impl_->id, bounds);
+  // The image's surface follows its size, as a desktop's resize event makes
+  // it.
+  if (auto* image = dynamic_cast<TImage*>(this)) image->SurfaceFollows(bounds.Width, bounds.Height);
+}
+
+int TControl::FontHeight() const { return impl_->fontHeight; }
+bool TControl::Focused() const { return HasFocus(impl_->id); }
+void TControl::SetFocus() { Focus(impl_->id); }
+std::string TControl::AccessibleName() const { return impl_->name; }
+
+void TControl::SetAccessibleName(std::string_view name) {
+  impl_->name = name;
+  web::SetAccessibleName(impl_->id, impl_->name);
+}
+
+void SetTabOrder(std::initializer_list<TControl*> controls) {
+  std::vector<int> ids;
+  for (TControl* control : controls) ids.push_back(control->Native().id);
+  web::SetTabOrder(ids);
+}
+
+// The button: the page's own, whose click comes back as an event, however it
+// was pressed.
+
+TButton::TButton(TForm* parent, TRect bounds, std::string_view caption)
+    : TControl(parent, Made(parent, Kind::Button, bounds, caption)) {}
+
+std::string TButton::Caption() const { return Text(Native().id); }
+void TButton::Click() { web::Click(Native().id); }
+
+// The edit
+
+TEdit::TEdit(TForm* parent, TRect bounds, std::string_view text)
+    : TControl(parent, Made(parent, Kind::Edit, bounds, text)) {}
+
+std::string TEdit::Text() const { return web::Text(Native().id); }
+std::u32string TEdit::Characters() const { return web::Characters(Text()); }
+void TEdit::SetText(std::string_view utf8) { web::SetText(Native().id, utf8); }
+void TEdit::SetText(std::u32string_view text) { web::SetText(Native().id, Utf8(text)); }
+size_t TEdit::CaretPosition() const { return Caret(Native().id); }
+void TEdit::SetCaretPosition(size_t characters) { SetCaret(Native().id, characters); }
+std::string TEdit::SelectedText() const { return web::SelectedText(Native().id); }
+// The page reads the clipboard only when the user allows it, and later: the
+// text arrives after this returns.
+void TEdit::PasteFromClipboard() { Paste(Native().id); }
+
+// The check box
+
+TCheckBox::TCheckBox(TForm* parent, TRect bounds, std::string_view caption, bool checked)
+    : TControl(parent, Made(parent, Kind::CheckBox, bounds, caption, 0, checked)) {}
+
+std::string TCheckBox::Caption() const { return Text(Native().id); }
+bool TCheckBox::Checked() const { return web::Checked(Native().id); }
+void TCheckBox::SetChecked(bool checked) { web::SetChecked(Native().id, checked); }
+
+// The static text
+
+TStaticText::TStaticText(TForm* parent, TRect bounds, std::string_view text, int fontHeight)
+    : TControl(parent, Made(parent, Kind::StaticText, bounds, text, fontHeight)) {}
+
+std::string TStaticText::Caption() const { return Text(Native().id); }
+
+}  // namespace platform

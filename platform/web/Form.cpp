@@ -1,0 +1,59 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/web/Page.h"
+
+namespace platform {
+
+using namespace web;
+
+// A window inside the page: a frame with the caption and a close box, its
+// top-left at the designed place and its client area at the designed size.
+// Hidden until shown.
+TForm::TForm(const FormDesign& design)
+    : impl_(new Impl), color_(design.Color), fontHeight_(design.FontHeight) {
+  impl_->id = CreateForm(design);
+  impl_->clientWidth = design.ClientWidth;
+  impl_->clientHeight = design.ClientHeight;
+  Register(impl_->id, this);
+}
+
+TForm::~TForm() {
+  OnResize = nullptr;
+  controls_.clear();
+  Forget(impl_->id);
+  DestroyElement(impl_->id);
+}
+
+std::string TForm::Caption() const { return Text(impl_->id); }
+int TForm::ClientWidth() const { return impl_->clientWidth; }
+int TForm::ClientHeight() const { return impl_->clientHeight; }
+
+void TForm::SetClientSize(int width, int height) {
+  impl_->clientWidth = width;
+  impl_->clientHeight = height;
+  web::SetClientSize(impl_->id, width, height);
+  if (OnResize) OnResize();
+}
+
+// Shown without taking the activation: the window that the user is in stays
+// active.
+void TForm::Show() { ShowForm(impl_->id, true); }
+void TForm::Hide() { ShowForm(impl_->id, false); }
+bool TForm::Visible() const { return FormVisible(impl_->id); }
+
+// The main window ends the program, as the end of a desktop's loop does;
+// any other window only hides.
+void TForm::Close() {
+  if (impl_->main)
+    TApplication::Halt(0);
+  else
+    Hide();
+}
+
+TControl* TForm::FocusedControl() const { return ControlOf(FocusedElement(impl_->id)); }
+
+void TForm::Adopt(TControl* control) { controls_.emplace_back(control); }
+
+}  // namespace platform

@@ -1,0 +1,212 @@
+#include "platform/web/Page.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <unordered_map>
+
+// The page's side of each call is a function of TrigonPage (Page.js); a text
+// that the page returns comes in memory of the module's allocator, which the
+// wrapper frees.
+
+EM_JS(void, js_start, (), { TrigonPage.start(); });
+EM_JS(char*, js_script_name, (), { return TrigonPage.newText(TrigonPage.scriptName()); });
+EM_JS(void, js_set_title, (const char* title), { TrigonPage.setTitle(UTF8ToString(title)); });
+EM_JS(void, js_set_icon, (const uint32_t* rgba, int w, int h),
+      { TrigonPage.setIcon(HEAPU8.slice(rgba, rgba + w * h * 4), w, h); });
+EM_JS(void, js_error_box, (const char* caption, const char* text),
+      { TrigonPage.errorBox(UTF8ToString(caption), UTF8ToString(text)); });
+EM_JS(void, js_end, (), { TrigonPage.end(); });
+
+EM_JS(int, js_create_form, (const char* caption, int l, int t, int w, int h, int color, int font),
+      { return TrigonPage.createForm(UTF8ToString(caption), l, t, w, h, color, font); });
+EM_JS(void, js_show_form, (int form, int visible), { TrigonPage.showForm(form, !!visible); });
+EM_JS(int, js_form_visible, (int form), { return TrigonPage.formVisible(form) ? 1 : 0; });
+EM_JS(void, js_set_client_size, (int form, int w, int h),
+      { TrigonPage.setClientSize(form, w, h); });
+EM_JS(void, js_make_main, (int form), { TrigonPage.makeMain(form); });
+EM_JS(void, js_activate, (int form), { TrigonPage.activate(form); });
+EM_JS(int, js_focused, (int form), { return TrigonPage.focusedIn(form); });
+EM_JS(void, js_destroy, (int id), { TrigonPage.destroy(id); });
+
+EM_JS(int, js_create_control,
+      (int form, int kind, int l, int t, int w, int h, const char* text, int font, int checked), {
+        return TrigonPage.createControl(form, kind, l, t, w, h, UTF8ToString(text), font,
+                                        !!checked);
+      });
+EM_JS(void, js_set_bounds, (int id, int l, int t, int w, int h),
+      { TrigonPage.setBounds(id, l, t, w, h); });
+EM_JS(char*, js_text, (int id), { return TrigonPage.newText(TrigonPage.text(id)); });
+EM_JS(void, js_set_text, (int id, const char* text, int bytes),
+      { TrigonPage.setText(id, UTF8ToString(text, bytes)); });
+EM_JS(int, js_caret, (int id), { return TrigonPage.caret(id); });
+EM_JS(void, js_set_caret, (int id, int characters), { TrigonPage.setCaret(id, characters); });
+EM_JS(char*, js_selected, (int id), { return TrigonPage.newText(TrigonPage.selected(id)); });
+EM_JS(void, js_paste, (int id), { TrigonPage.paste(id); });
+EM_JS(int, js_checked, (int id), { return TrigonPage.checked(id) ? 1 : 0; });
+EM_JS(void, js_set_checked, (int id, int checked), { TrigonPage.setChecked(id, !!checked); });
+EM_JS(int, js_has_focus, (int id), { return TrigonPage.hasFocus(id) ? 1 : 0; });
+EM_JS(void, js_focus, (int id), { TrigonPage.focus(id); });
+EM_JS(void, js_click, (int id), { TrigonPage.click(id); });
+EM_JS(void, js_set_name, (int id, const char* name),
+      { TrigonPage.setName(id, UTF8ToString(name)); });
+EM_JS(void, js_set_description, (int id, const char* text),
+      { TrigonPage.setDescription(id, UTF8ToString(text)); });
+EM_JS(void, js_set_tab_order, (const int* ids, int n),
+      { TrigonPage.setTabOrder(Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + n))); });
+
+EM_JS(void, js_ask_paint, (int id), { TrigonPage.askPaint(id); });
+EM_JS(void, js_paint, (int id, const uint32_t* pixels, int w, int h),
+      { TrigonPage.paint(id, HEAPU8.subarray(pixels, pixels + w * h * 4), w, h); });
+EM_JS(void, js_copy_on_ctrl_c, (int form, int image), { TrigonPage.copyOnCtrlC(form, image); });
+EM_JS(void, js_copy, (const uint32_t* pixels, int w, int h),
+      { TrigonPage.copy(HEAPU8.slice(pixels, pixels + w * h * 4), w, h); });
+EM_JS(uint8_t*, js_shape, (const char* text, int* w, int* h),
+      { return TrigonPage.shape(UTF8ToString(text), w, h); });
+
+namespace platform::web {
+namespace {
+
+std::string Taken(char* text) {
+  std::string s = text ? text : "";
+  std::free(text);
+  return s;
+}
+
+std::unordered_map<int, TControl*>& Controls() {
+  static std::unordered_map<int, TControl*> controls;
+  return controls;
+}
+
+std::unordered_map<int, TForm*>& Forms() {
+  static std::unordered_map<int, TForm*> forms;
+  return forms;
+}
+
+}  // namespace
+
+// UTF-8 from the page is always well formed: the page's strings are
+// encoded by the runtime, with lone surrogates as U+FFFD.
+std::u32string Characters(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    char32_t c = b;
+    size_t n = 1;
+    if (b >= 0xF0) {
+      c = b & 0x07, n = 4;
+    } else if (b >= 0xE0) {
+      c = b & 0x0F, n = 3;
+    } else if (b >= 0xC0) {
+      c = b & 0x1F, n = 2;
+    }
+    for (size_t k = 1; k < n && i + k < utf8.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    out.push_back(c);
+    i += n;
+  }
+  return out;
+}
+
+std::string Utf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    const auto put = [&](char32_t b) { out.push_back(static_cast<char>(b)); };
+    if (c < 0x80) {
+      put(c);
+    } else if (c < 0x800) {
+      put(0xC0 | (c >> 6)), put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      put(0xE0 | (c >> 12)), put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
+    } else {
+      put(0xF0 | (c >> 18)), put(0x80 | ((c >> 12) & 0x3F));
+      put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+void StartPage() { js_start(); }
+std::string ScriptName() { return Taken(js_script_name()); }
+void SetPageTitle(const std::string& title) { js_set_title(title.c_str()); }
+void SetPageIcon(const std::vector<uint32_t>& rgba, int width, int height) {
+  js_set_icon(rgba.data(), width, height);
+}
+void ShowErrorDialog(const std::string& caption, const std::string& text) {
+  js_error_box(caption.c_str(), text.c_str());
+}
+void EndPage() { js_end(); }
+
+int CreateForm(const FormDesign& design) {
+  // The button face is the page's own (the style sheet's); any other colour
+  // is the design's.
+  const int color = design.Color == clBtnFace ? -1 : int(design.Color & 0xFFFFFF);
+  return js_create_form(design.Caption.c_str(), design.Left, design.Top, design.ClientWidth,
+                        design.ClientHeight, color, design.FontHeight);
+}
+void ShowForm(int form, bool visible) { js_show_form(form, visible); }
+bool FormVisible(int form) { return js_form_visible(form) != 0; }
+void SetClientSize(int form, int width, int height) { js_set_client_size(form, width, height); }
+void MakeMainForm(int form) { js_make_main(form); }
+void ActivateForm(int form) { js_activate(form); }
+int FocusedElement(int form) { return js_focused(form); }
+void DestroyElement(int id) { js_destroy(id); }
+
+int CreateControl(int form, Kind kind, TRect b, std::string_view text, int fontHeight,
+                  bool checked) {
+  const std::string t(text);
+  return js_create_control(form, int(kind), b.Left, b.Top, b.Width, b.Height, t.c_str(), fontHeight,
+                           checked);
+}
+void SetBounds(int id, TRect b) { js_set_bounds(id, b.Left, b.Top, b.Width, b.Height); }
+std::string Text(int id) { return Taken(js_text(id)); }
+void SetText(int id, std::string_view utf8) { js_set_text(id, utf8.data(), int(utf8.size())); }
+size_t Caret(int id) { return size_t(js_caret(id)); }
+void SetCaret(int id, size_t characters) { js_set_caret(id, int(characters)); }
+std::string SelectedText(int id) { return Taken(js_selected(id)); }
+void Paste(int id) { js_paste(id); }
+bool Checked(int id) { return js_checked(id) != 0; }
+void SetChecked(int id, bool checked) { js_set_checked(id, checked); }
+bool HasFocus(int id) { return js_has_focus(id) != 0; }
+void Focus(int id) { js_focus(id); }
+void Click(int id) { js_click(id); }
+void SetAccessibleName(int id, const std::string& name) { js_set_name(id, name.c_str()); }
+void SetAccessibleDescription(int id, const std::string& description) {
+  js_set_description(id, description.c_str());
+}
+void SetTabOrder(const std::vector<int>& ids) { js_set_tab_order(ids.data(), int(ids.size())); }
+
+void AskPaint(int id) { js_ask_paint(id); }
+void PaintPixels(int id, const uint32_t* pixels, int width, int height) {
+  js_paint(id, pixels, width, height);
+}
+void CopyOnCtrlC(int form, int image) { js_copy_on_ctrl_c(form, image); }
+void CopyPixels(const uint32_t* pixels, int width, int height) { js_copy(pixels, width, height); }
+
+std::vector<uint8_t> ShapeText(const std::string& text, int& width, int& height) {
+  width = height = 0;
+  uint8_t* ink = js_shape(text.c_str(), &width, &height);
+  std::vector<uint8_t> cell;
+  if (ink) cell.assign(ink, ink + size_t(width) * size_t(height));
+  std::free(ink);
+  return cell;
+}
+
+void Register(int id, TControl* control) { Controls()[id] = control; }
+void Register(int id, TForm* form) { Forms()[id] = form; }
+void Forget(int id) {
+  Controls().erase(id);
+  Forms().erase(id);
+}
+TControl* ControlOf(int id) {
+  const auto it = Controls().find(id);
+  return it == Controls().end() ? nullptr : it->second;
+}
+TForm* FormOf(int id) {
+  const auto it = Forms().find(id);
+  return it == Forms().end() ? nullptr : it->second;
+}
+
+}  // namespace platform::web

@@ -1,0 +1,631 @@
+// The page's side of the web platform, put in front of the module's script
+// at the link: the windows, the controls and the error box as the page's own
+// elements, known to the module by number, and the page's events handed to
+// the module's one entry, trigon_event. What the events mean is left to the
+// module; the look to trigon.css.
+var TrigonPage = (function () {
+  'use strict';
+
+  // The event kinds, as the module numbers them (platform/web/Page.h).
+  var CLICK = 0, CLOSE = 1, MOUSE_DOWN = 2, PAINT = 3, COPY = 4;
+  // The kinds of control elements.
+  var BUTTON = 0, EDIT = 1, CHECK_BOX = 2, STATIC_TEXT = 3, IMAGE = 4;
+  // The canvas's label font: the page's own sans-serif at the design's size.
+  var LABEL_FONT = '11px sans-serif';
+
+  // The module's script, read while it runs for the first time: the title
+  // rule reads its file name.
+  var scriptPath = typeof document !== 'undefined' && document.currentScript
+      ? document.currentScript.src : '';
+
+  var elements = [];  // by number: a form's frame or a control's element
+  var parts = [];     // by number: what goes with it
+  var desktop = null;
+  var raised = 0;     // the stacking order's top
+  var dialogs = [];   // error boxes waiting for the one that shows
+  var dialogOpen = false;
+  var glyphCanvas = null;
+
+  function add(element, part) {
+    var id = elements.length;
+    elements.push(element);
+    parts.push(part);
+    element.trigonId = id;
+    return id;
+  }
+
+  // Hands an event to the module. The end of the program unwinds from inside
+  // the module as an exception of the runtime's, which ends here.
+  function send(id, kind, x, y, flags) {
+    try {
+      _trigon_event(id, kind, x | 0, y | 0, flags | 0);
+    } catch (e) {
+      if (e === 'unwind' || (typeof ExitStatus !== 'undefined' && e instanceof ExitStatus)) return;
+      throw e;
+    }
+  }
+
+  function css(color) {
+    return 'rgb(' + (color & 255) + ',' + ((color >> 8) & 255) + ',' + ((color >> 16) & 255) + ')';
+  }
+
+  function place(element, l, t, w, h) {
+    element.style.left = l + 'px';
+    element.style.top = t + 'px';
+    element.style.width = w + 'px';
+    element.style.height = h + 'px';
+  }
+
+  // A text in memory of the module's allocator, which the module frees.
+  function newText(s) {
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+  }
+
+  // The design's zoom: each design pixel a whole number k of screen pixels,
+  // k the integer part of the device's pixel ratio (at least 1), so that a
+  // fractional ratio gives the unscaled windows, as on the desktops.
+  function applyZoom() {
+    var ratio = window.devicePixelRatio || 1;
+    var k = Math.max(1, Math.min(8, Math.floor(ratio + 1e-6)));
+    desktop.style.zoom = String(k / ratio);
+    if (window.matchMedia) {
+      matchMedia('(resolution: ' + ratio + 'dppx)')
+          .addEventListener('change', applyZoom, {once: true});
+    }
+  }
+
+  function start() {
+    desktop = document.getElementById('trigon-desktop');
+    if (!desktop) {
+      desktop = document.createElement('main');
+      desktop.id = 'trigon-desktop';
+      document.body.append(desktop);
+    }
+    applyZoom();
+    // The active window is the one with the focus; its caption says so.
+    document.addEventListener('focusin', markActive);
+    document.addEventListener('focusout', function () { setTimeout(markActive, 0); });
+  }
+
+  function formOf(element) {
+    for (var e = element; e; e = e.parentElement) {
+      if (e.classList && e.classList.contains('form') && e.trigonId !== undefined) return e.trigonId;
+    }
+    return -1;
+  }
+
+  function markActive() {
+    var active = formOf(document.activeElement);
+    for (var i = 0; i < elements.length; ++i) {
+      if (elements[i] && parts[i].kind === 'form') {
+        elements[i].classList.toggle('active', i === active);
+      }
+    }
+  }
+
+  function raise(form) {
+    elements[form].style.zIndex = String(++raised);
+  }
+
+  // Tab and Shift+Tab walk the form's own order, the last back to the first;
+  // Return on a button clicks it once, not again while the key repeats (a
+  // field takes no Return: there is no default button); Ctrl+C copies the
+  // picture where the form has one.
+  function key(form, e) {
+    var part = parts[form];
+    if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      var order = part.order.filter(function (id) {
+        return elements[id] && !elements[id].disabled;
+      });
+      if (!order.length) return;
+      var at = order.indexOf(document.activeElement ? document.activeElement.trigonId : -1);
+      var next = at < 0 ? (e.shiftKey ? order.length - 1 : 0)
+                        : (at + (e.shiftKey ? order.length - 1 : 1)) % order.length;
+      var target = elements[order[next]];
+      target.focus();
+      if (parts[order[next]].kind === EDIT) target.select();
+      return;
+    }
+    var plain = !e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey;
+    if (e.key === 'Enter' && plain && e.target.trigonId !== undefined &&
+        parts[e.target.trigonId].kind === BUTTON) {
+      e.preventDefault();
+      if (!e.repeat) e.target.click();
+      return;
+    }
+    if (part.copy >= 0 && e.ctrlKey && !e.shiftKey && !e.altKey && !e.metaKey &&
+        (e.code === 'KeyC' || e.key === 'c' || e.key === 'C')) {
+      e.preventDefault();
+      send(part.copy, COPY);
+    }
+  }
+
+  // A window that gets the focus as a whole (a press on its background or
+  // caption) hands it to the control that had it when the window was left.
+  function focusIn(form, e) {
+    var part = parts[form];
+    raise(form);
+    if (e.target === elements[form]) {
+      if (part.last >= 0 && elements[part.last]) elements[part.last].focus();
+    } else if (e.target.trigonId !== undefined) {
+      part.last = e.target.trigonId;
+    }
+  }
+
+  // The caption drags its window.
+  function dragByCaption(frame, bar) {
+    bar.addEventListener('pointerdown', function (e) {
+      if (e.button !== 0 || e.target.tagName === 'BUTTON') return;
+      var zoom = frame.getBoundingClientRect().width / frame.offsetWidth || 1;
+      var x0 = e.clientX, y0 = e.clientY;
+      var l0 = parseFloat(frame.style.left), t0 = parseFloat(frame.style.top);
+      bar.setPointerCapture(e.pointerId);
+      function move(m) {
+        frame.style.left = Math.round(l0 + (m.clientX - x0) / zoom) + 'px';
+        frame.style.top = Math.max(0, Math.round(t0 + (m.clientY - y0) / zoom)) + 'px';
+      }
+      function up() {
+        bar.removeEventListener('pointermove', move);
+        bar.removeEventListener('pointerup', up);
+        bar.removeEventListener('pointercancel', up);
+      }
+      bar.addEventListener('pointermove', move);
+      bar.addEventListener('pointerup', up);
+      bar.addEventListener('pointercancel', up);
+    });
+  }
+
+  function createForm(caption, l, t, w, h, color, font) {
+    var frame = document.createElement('section');
+    frame.className = 'form';
+    frame.tabIndex = -1;
+    frame.hidden = true;
+    frame.style.left = l + 'px';
+    frame.style.top = t + 'px';
+    var bar = document.createElement('div');
+    bar.className = 'caption';
+    var title = document.createElement('span');
+    title.className = 'title';
+    title.textContent = caption;
+    var close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'close';
+    close.tabIndex = -1;
+    close.setAttribute('aria-label', 'Close');
+    close.textContent = '\u00d7';
+    bar.append(title, close);
+    var client = document.createElement('div');
+    client.className = 'client';
+    client.style.width = w + 'px';
+    client.style.height = h + 'px';
+    client.style.fontSize = font + 'px';
+    if (color >= 0) client.style.background = css(color);
+    frame.append(bar, client);
+    var id = add(frame, {kind: 'form', client: client, title: title, order: [], last: -1,
+                         copy: -1});
+    title.id = 'trigon-caption-' + id;
+    frame.setAttribute('role', 'region');
+    frame.setAttribute('aria-labelledby', title.id);
+    close.addEventListener('click', function () { send(id, CLOSE); });
+    // The close box takes no focus: the window's control keeps it.
+    close.addEventListener('mousedown', function (e) { e.preventDefault(); });
+    frame.addEventListener('keydown', function (e) { key(id, e); });
+    frame.addEventListener('focusin', function (e) { focusIn(id, e); });
+    frame.addEventListener('pointerdown', function () { raise(id); }, true);
+    dragByCaption(frame, bar);
+    desktop.append(frame);
+    return id;
+  }
+
+  function showForm(id, visible) {
+    elements[id].hidden = !visible;
+    if (visible) raise(id);
+  }
+
+  function activate(id) {
+    var part = parts[id];
+    raise(id);
+    if (part.last >= 0 && elements[part.last]) {
+      elements[part.last].focus();
+    } else {
+      elements[id].focus();
+    }
+    markActive();
+  }
+
+  function focusedIn(form) {
+    var active = document.activeElement;
+    if (active && active.trigonId !== undefined && formOf(active) === form &&
+        active.trigonId !== form) {
+      return active.trigonId;
+    }
+    return parts[form].last;
+  }
+
+  function createControl(form, kind, l, t, w, h, text, font, checked) {
+    var element, part = {kind: kind, form: form, caption: text};
+    if (kind === BUTTON) {
+      element = document.createElement('button');
+      element.type = 'button';
+      element.textContent = text;
+    } else if (kind === EDIT) {
+      element = document.createElement('input');
+      element.type = 'text';
+      element.value = text;
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      element.setAttribute('autocapitalize', 'off');
+    } else if (kind === CHECK_BOX) {
+      element = document.createElement('input');
+      element.type = 'checkbox';
+      element.checked = checked;
+    } else if (kind === STATIC_TEXT) {
+      element = document.createElement('div');
+      element.className = 'static';
+      element.textContent = text;
+    } else {
+      element = document.createElement('canvas');
+      element.width = 0;
+      element.height = 0;
+      element.setAttribute('role', 'img');
+      part.description = document.createElement('div');
+      part.description.hidden = true;
+      part.bounds = [0, 0, 0, 0];
+    }
+    element.tabIndex = kind === STATIC_TEXT || kind === IMAGE ? -1 : 0;
+    if (kind === STATIC_TEXT || kind === IMAGE) element.removeAttribute('tabindex');
+    element.style.fontSize = font + 'px';
+    place(element, l, t, w, h);
+    var id = add(element, part);
+    var client = parts[form].client;
+    client.append(element);
+    if (kind === BUTTON) {
+      element.addEventListener('click', function () { send(id, CLICK); });
+    } else if (kind === EDIT) {
+      // A paste keeps the first line of the text, in place of the selection.
+      element.addEventListener('paste', function (e) {
+        e.preventDefault();
+        insertLine(element, e.clipboardData ? e.clipboardData.getData('text/plain') : '');
+      });
+    } else if (kind === IMAGE) {
+      part.description.id = 'trigon-description-' + id;
+      element.setAttribute('aria-describedby', part.description.id);
+      client.append(part.description);
+      part.context = element.getContext('2d');
+      part.lastPress = null;
+      element.addEventListener('pointerdown', function (e) { press(id, e); });
+      element.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    }
+    return id;
+  }
+
+  function insertLine(element, text) {
+    var cut = text.search(/[\r\n]/);
+    if (cut >= 0) text = text.slice(0, cut);
+    element.setRangeText(text, element.selectionStart, element.selectionEnd, 'end');
+    element.dispatchEvent(new Event('input', {bubbles: true}));
+  }
+
+  // A press of a mouse button, or a touch or a pen on the canvas, at the
+  // design pixel under it: the canvas's pixels are the design's, whatever its
+  // size on the screen.
+  function press(id, e) {
+    var part = parts[id], canvas = elements[id];
+    var button = e.button === 0 ? 0 : e.button === 2 ? 1 : e.button === 1 ? 2 : -1;
+    if (button < 0) return;
+    var r = canvas.getBoundingClientRect();
+    var w = part.bounds[2], h = part.bounds[3];
+    if (r.width <= 0 || r.height <= 0) return;
+    var x = Math.floor((e.clientX - r.left) * w / r.width);
+    var y = Math.floor((e.clientY - r.top) * h / r.height);
+    x = Math.min(Math.max(x, 0), w - 1);
+    y = Math.min(Math.max(y, 0), h - 1);
+    // The second press of a double click: the same button soon after, close by.
+    var now = e.timeStamp, last = part.lastPress, double = false;
+    if (last && last.button === button && now - last.time < 500 &&
+        Math.abs(last.x - x) <= 4 && Math.abs(last.y - y) <= 4) {
+      double = true;
+      part.lastPress = null;
+    } else {
+      part.lastPress = {button: button, time: now, x: x, y: y};
+    }
+    var held = e.buttons || (button === 0 ? 1 : button === 1 ? 2 : 4);
+    var flags = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) |
+                (held & 1 ? 8 : 0) | (held & 2 ? 16 : 0) | (held & 4 ? 32 : 0) |
+                (double ? 64 : 0);
+    send(id, MOUSE_DOWN, x, y, button | (flags << 2));
+  }
+
+  function setBounds(id, l, t, w, h) {
+    place(elements[id], l, t, w, h);
+    if (parts[id].bounds) parts[id].bounds = [l, t, w, h];
+  }
+
+  function text(id) {
+    var part = parts[id], element = elements[id];
+    if (part.kind === 'form') return part.title.textContent;
+    if (part.kind === EDIT) return element.value;
+    if (part.kind === CHECK_BOX) return part.caption;
+    return element.textContent;
+  }
+
+  function setText(id, s) {
+    var part = parts[id], element = elements[id];
+    if (part.kind === EDIT) {
+      element.value = s;
+    } else if (part.kind === 'form') {
+      part.title.textContent = s;
+    } else if (part.kind === CHECK_BOX) {
+      part.caption = s;
+    } else {
+      element.textContent = s;
+    }
+  }
+
+  // The caret in characters, where the field counts UTF-16 units.
+  function characters(s, units) {
+    var n = 0;
+    for (var i = 0; i < units; ++i, ++n) {
+      var c = s.charCodeAt(i);
+      if (c >= 0xD800 && c < 0xDC00 && i + 1 < units) ++i;
+    }
+    return n;
+  }
+
+  function units(s, count) {
+    var i = 0;
+    for (var n = 0; n < count && i < s.length; ++n) {
+      var c = s.charCodeAt(i);
+      i += c >= 0xD800 && c < 0xDC00 && i + 1 < s.length ? 2 : 1;
+    }
+    return i;
+  }
+
+  function caret(id) {
+    var element = elements[id];
+    return characters(element.value, element.selectionEnd || 0);
+  }
+
+  function setCaret(id, count) {
+    var element = elements[id];
+    var at = units(element.value, count);
+    element.setSelectionRange(at, at);
+  }
+
+  function selected(id) {
+    var element = elements[id];
+    return element.value.slice(element.selectionStart || 0, element.selectionEnd || 0);
+  }
+
+  function paste(id) {
+    if (!navigator.clipboard || !navigator.clipboard.readText) return;
+    navigator.clipboard.readText().then(function (t) { insertLine(elements[id], t); },
+                                        function () {});
+  }
+
+  // A control of a window that is not the active one takes the focus when
+  // its window next is.
+  function focus(id) {
+    var form = parts[id].form;
+    parts[form].last = id;
+    var active = formOf(document.activeElement);
+    if (!elements[form].hidden && (active === form || active < 0)) elements[id].focus();
+  }
+
+  function setTabOrder(ids) {
+    if (!ids.length) return;
+    parts[parts[ids[0]].form].order = ids;
+  }
+
+  function setName(id, name) {
+    if (name) {
+      elements[id].setAttribute('aria-label', name);
+    } else {
+      elements[id].removeAttribute('aria-label');
+    }
+  }
+
+  function setDescription(id, description) {
+    parts[id].description.textContent = description;
+  }
+
+  function askPaint(id) {
+    requestAnimationFrame(function () { if (elements[id]) send(id, PAINT); });
+  }
+
+  // Surface pixels are 32-bit values 0xFFRRGGBB, in memory B, G, R, A.
+  function imageData(context, bytes, w, h) {
+    var image = context.createImageData(w, h), d = image.data;
+    for (var i = 0; i < d.length; i += 4) {
+      d[i] = bytes[i + 2];
+      d[i + 1] = bytes[i + 1];
+      d[i + 2] = bytes[i];
+      d[i + 3] = 255;
+    }
+    return image;
+  }
+
+  function paint(id, bytes, w, h) {
+    var canvas = elements[id], context = parts[id].context;
+    if (canvas.width !== w) canvas.width = w;
+    if (canvas.height !== h) canvas.height = h;
+    if (w > 0 && h > 0) context.putImageData(imageData(context, bytes, w, h), 0, 0);
+  }
+
+  function copyOnCtrlC(form, image) { parts[form].copy = image; }
+
+  // The picture at its design size as a PNG on the clipboard; the image is
+  // handed over as a promise, which keeps the key's permission to write.
+  function copy(bytes, w, h) {
+    var canvas = document.createElement('canvas');
+    canvas.width = w;
+    canvas.height = h;
+    var context = canvas.getContext('2d');
+    context.putImageData(imageData(context, bytes, w, h), 0, 0);
+    if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
+    var png = new Promise(function (resolve) { canvas.toBlob(resolve, 'image/png'); });
+    navigator.clipboard.write([new ClipboardItem({'image/png': png})]).catch(function () {});
+  }
+
+  // A text's cell in the label font: the advance by the font's height, the
+  // baseline at its ascent, and a pixel ink where the glyphs made it darker
+  // than half way from white to black. One byte a pixel, in the module's
+  // memory, which the module frees.
+  function shape(s, widthPtr, heightPtr) {
+    if (!glyphCanvas) glyphCanvas = document.createElement('canvas');
+    var context = glyphCanvas.getContext('2d', {willReadFrequently: true});
+    context.font = LABEL_FONT;
+    var m = context.measureText(s);
+    var ascent = Math.ceil(m.fontBoundingBoxAscent), descent = Math.ceil(m.fontBoundingBoxDescent);
+    var w = Math.round(m.width), h = ascent + descent;
+    HEAP32[widthPtr >> 2] = w;
+    HEAP32[heightPtr >> 2] = h;
+    if (w <= 0 || h <= 0) return 0;
+    if (glyphCanvas.width < w) glyphCanvas.width = w;
+    if (glyphCanvas.height < h) glyphCanvas.height = h;
+    context.font = LABEL_FONT;
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, w, h);
+    context.fillStyle = '#000';
+    context.textBaseline = 'alphabetic';
+    context.fillText(s, 0, ascent);
+    var d = context.getImageData(0, 0, w, h).data;
+    var p = _malloc(w * h);
+    for (var i = 0; i < w * h; ++i) HEAPU8[p + i] = d[i * 4 + 1] < 128 ? 1 : 0;
+    return p;
+  }
+
+  // The error box: the title as caption, a stop sign, the message and one OK
+  // button, modal (the windows are inert while it shows), read as an alert;
+  // Escape and Return close it, and the focus goes back where it was. A
+  // second fault while it shows waits for it.
+  function errorBox(caption, message) {
+    if (dialogOpen) {
+      dialogs.push([caption, message]);
+      return;
+    }
+    dialogOpen = true;
+    var previous = document.activeElement;
+    var selection = previous && previous.setSelectionRange && previous.type === 'text'
+        ? [previous.selectionStart, previous.selectionEnd] : null;
+    var box = document.createElement('dialog');
+    box.className = 'error-box';
+    box.setAttribute('role', 'alertdialog');
+    var bar = document.createElement('div');
+    bar.className = 'caption';
+    bar.id = 'trigon-error-caption';
+    bar.textContent = caption;
+    var body = document.createElement('div');
+    body.className = 'body';
+    body.innerHTML = '<svg class="stop" viewBox="0 0 32 32" aria-hidden="true">' +
+        '<polygon points="10,1 22,1 31,10 31,22 22,31 10,31 1,22 1,10" fill="#d00" ' +
+        'stroke="#800" stroke-width="1"/><path d="M10 10 L22 22 M22 10 L10 22" ' +
+        'stroke="#fff" stroke-width="3.5" stroke-linecap="round"/></svg>';
+    var text = document.createElement('p');
+    text.id = 'trigon-error-text';
+    text.textContent = message;
+    body.append(text);
+    var buttons = document.createElement('div');
+    buttons.className = 'buttons';
+    var ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    buttons.append(ok);
+    box.append(bar, body, buttons);
+    box.setAttribute('aria-labelledby', bar.id);
+    box.setAttribute('aria-describedby', text.id);
+    ok.addEventListener('click', function () { box.close(); });
+    box.addEventListener('keydown', function (e) {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();  // a held Return neither closes it nor clicks on
+      if (!e.repeat) box.close();
+    });
+    box.addEventListener('close', function () {
+      box.remove();
+      dialogOpen = false;
+      if (previous && previous.isConnected) {
+        previous.focus();
+        if (selection) previous.setSelectionRange(selection[0], selection[1]);
+      }
+      markActive();
+      if (dialogs.length) errorBox.apply(null, dialogs.shift());
+    });
+    desktop.append(box);
+    box.showModal();
+    ok.focus();
+  }
+
+  function setTitle(title) { document.title = title; }
+
+  function setIcon(bytes, w, h) {
+    var canvas = document.createElement('canvas');
+    canvas.width = w;
+    canvas.height = h;
+    var context = canvas.getContext('2d');
+    var image = context.createImageData(w, h);
+    image.data.set(bytes);
+    context.putImageData(image, 0, 0);
+    var link = document.querySelector('link[rel="icon"]') || document.createElement('link');
+    link.rel = 'icon';
+    link.type = 'image/png';
+    link.href = canvas.toDataURL('image/png');
+    document.head.append(link);
+  }
+
+  function scriptName() {
+    try {
+      return decodeURIComponent(new URL(scriptPath, location.href).pathname);
+    } catch (e) {
+      return scriptPath;
+    }
+  }
+
+  // The program has ended: its windows leave the page, which says so.
+  function end() {
+    for (var i = 0; i < elements.length; ++i) {
+      if (elements[i] && parts[i].kind === 'form') elements[i].remove();
+    }
+    var box = desktop.querySelector('dialog');
+    if (box) box.remove();
+    var ended = document.getElementById('trigon-ended');
+    if (!ended) {
+      ended = document.createElement('p');
+      ended.id = 'trigon-ended';
+      ended.textContent = 'Trigon has ended. Reload the page to start it again.';
+      document.body.append(ended);
+    }
+    ended.hidden = false;
+  }
+
+  function destroy(id) {
+    if (!elements[id]) return;
+    elements[id].remove();
+    if (parts[id].description) parts[id].description.remove();
+    elements[id] = null;
+  }
+
+  return {
+    start: start, scriptName: scriptName, newText: newText, setTitle: setTitle, setIcon: setIcon,
+    errorBox: errorBox, end: end, createForm: createForm, showForm: showForm,
+    formVisible: function (id) { return !elements[id].hidden; },
+    setClientSize: function (id, w, h) {
+      parts[id].client.style.width = w + 'px';
+      parts[id].client.style.height = h + 'px';
+    },
+    makeMain: function (id) { parts[id].main = true; },
+    activate: activate, focusedIn: focusedIn, destroy: destroy, createControl: createControl,
+    setBounds: setBounds, text: text, setText: setText, caret: caret, setCaret: setCaret,
+    selected: selected, paste: paste,
+    checked: function (id) { return elements[id].checked; },
+    setChecked: function (id, c) { elements[id].checked = c; },
+    hasFocus: function (id) { return document.activeElement === elements[id]; },
+    focus: focus,
+    click: function (id) { elements[id].click(); },
+    setName: setName, setDescription: setDescription, setTabOrder: setTabOrder,
+    askPaint: askPaint, paint: paint, copyOnCtrlC: copyOnCtrlC, copy: copy, shape: shape
+  };
+})();
