@@ -29,10 +29,10 @@ namespace {
 bool running = false;
 
 // The colour of one XPM key, "c #RRGGBB"; anything else is transparent.
-uint32_t XpmColor(const std::string& spec) {
-  const size_t hash = spec.find("c #");
-  if (hash == std::string::npos || spec.size() < hash + 9) return 0;
-  const uint32_t rgb = uint32_t(std::strtoul(spec.substr(hash + 3, 6).c_str(), nullptr, 16));
+uint32_t XpmColor(const std::string& key) {
+  const size_t hash = key.find("c #");
+  if (hash == std::string::npos || key.size() < hash + 9) return 0;
+  const uint32_t rgb = uint32_t(std::strtoul(key.substr(hash + 3, 6).c_str(), nullptr, 16));
   return 0xFF000000u | rgb;
 }
 
