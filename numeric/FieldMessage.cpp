@@ -2,38 +2,16 @@
 
 #include <algorithm>
 
+#include "numeric/Utf8.h"
+
 namespace panel {
 namespace {
+
+using platform::Utf8;
 
 // The most characters of a text that a message quotes, "…" included.
 constexpr size_t kQuoteLimit = 40;
 constexpr char32_t kEllipsis = U'…';
-
-// UTF-8 of code points; a surrogate or a value beyond U+10FFFF, which no
-// valid text holds, is written as U+FFFD.
-std::string Utf8(std::u32string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char32_t c : text) {
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 // `bad` is the 0-based index of the bad character, text.size() for the end.
 // Cut on both sides, the excerpt is "…", 19 characters, the bad one, 18 more

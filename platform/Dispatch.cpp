@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "numeric/Exception.h"
+#include "numeric/Utf8.h"
 #include "platform/LowerCase.h"
 
 namespace platform {
@@ -69,26 +70,6 @@ Decoded DecodeUtf8(const std::string& text, size_t at) {
   return {c, length};
 }
 
-// Appends a code point (at most U+10FFFF, not a surrogate) as UTF-8.
-void AppendUtf8(char32_t c, std::string& out) {
-  const auto put = [&](char32_t b) { out.push_back(static_cast<char>(b)); };
-  if (c < 0x80) {
-    put(c);
-    return;
-  }
-  if (c < 0x800) {
-    put(0xC0 | (c >> 6));
-  } else if (c < 0x10000) {
-    put(0xE0 | (c >> 12));
-    put(0x80 | ((c >> 6) & 0x3F));
-  } else {
-    put(0xF0 | (c >> 18));
-    put(0x80 | ((c >> 12) & 0x3F));
-    put(0x80 | ((c >> 6) & 0x3F));
-  }
-  put(0x80 | (c & 0x3F));
-}
-
 }  // namespace
 
 std::string ApplicationTitle() { return Title(); }
@@ -110,7 +91,7 @@ std::string TitleFromPath(const std::string& path) {
     if (at == 0)
       title.append(name, 0, d.length);  // the first character as it is
     else
-      AppendUtf8(SimpleLowerCase(d.c), title);
+      title += Utf8(std::u32string(1, SimpleLowerCase(d.c)));
     at += d.length;
   }
   return title;

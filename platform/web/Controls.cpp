@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "numeric/Utf8.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/web/Page.h"

@@ -109,25 +109,6 @@ std::u32string Characters(std::string_view utf8) {
   return out;
 }
 
-std::string Utf8(std::u32string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char32_t c : text) {
-    const auto put = [&](char32_t b) { out.push_back(static_cast<char>(b)); };
-    if (c < 0x80) {
-      put(c);
-    } else if (c < 0x800) {
-      put(0xC0 | (c >> 6)), put(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      put(0xE0 | (c >> 12)), put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
-    } else {
-      put(0xF0 | (c >> 18)), put(0x80 | ((c >> 12) & 0x3F));
-      put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 void StartPage() { js_start(); }
 std::string ScriptName() { return Taken(js_script_name()); }
 void SetPageTitle(const std::string& title) { js_set_title(title.c_str()); }

@@ -45,7 +45,6 @@ enum class Kind { Button = 0, Edit = 1, CheckBox = 2, StaticText = 3, Image = 4 
 
 // Texts between the module and the page are UTF-8.
 std::u32string Characters(std::string_view utf8);
-std::string Utf8(std::u32string_view text);
 
 // The page's own setup: the design's zoom, and the file name that the title
 // rule reads (the module's script, "trigon.js").
