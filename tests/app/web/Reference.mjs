@@ -3,13 +3,13 @@
 // of label cells, "x y w h" a cell, then a row of hexadecimal 0xRRGGBB values
 // a line), and the comparison of a picture shown as k x k blocks with it
 // outside the label cells. The page draws its labels with the browser's own
-// sans-serif, whose cells may be up to three pixels wider or taller than the
+// sans-serif, whose cells may be up to four pixels wider or taller than the
 // desktop's and, centred on their ticks, stand that much to either side:
 // so each cell is widened by a margin. Where the picture is on the screen is
 // left to the caller.
 import { readFileSync } from 'node:fs';
 
-export const kLabelMargin = 3;
+export const kLabelMargin = 4;
 
 export function readReference(path) {
   const words = readFileSync(path, 'latin1').split(/\s+/).filter(Boolean);
