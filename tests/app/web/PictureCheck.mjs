@@ -1,13 +1,13 @@
 // Space on the focused Draw draws, and the plane's canvas, read back from a
 // screenshot, is the Linux desktop's picture outside the label cells: at a
-// device pixel ratio of 1, at 2 (each picture pixel a 2 x 2 block) and at
-// 1.5, where the windows stay unscaled and each picture pixel must be one
-// screen pixel, neither smoothed nor a row or column off.
+// device pixel ratio of 1, at 2 and 3 (each picture pixel a 2 x 2 or 3 x 3
+// block) and at 1.5, where the windows stay unscaled and each picture pixel
+// must be one screen pixel, neither smoothed nor a row or column off.
 import { compareWithReference } from './Reference.mjs';
 import { kDrawn, openTrigon, screenshot, waitUntil } from './Trigon.mjs';
 
 export default async function pictureCheck(t) {
-  for (const ratio of [1, 2, 1.5]) {
+  for (const ratio of [1, 2, 3, 1.5]) {
     const name = `Space draws the Linux picture at device pixel ratio ${ratio}`;
     if (!t.reference) {
       t.skip(name, 'no reference picture (TRIGON_LINUX_PICTURE)');
