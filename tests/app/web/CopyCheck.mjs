@@ -1,8 +1,8 @@
 // Ctrl+C on the plane, made active by a press on its caption, puts the
 // picture on the clipboard as a PNG at its design size: after Draw, the
 // Linux picture outside the label cells. Chromium lets the test read the
-// clipboard once granted; Firefox does not let a page read a picture back
-// without a user's choice in its own menu, which a headless run cannot make.
+// clipboard once granted. Headless Firefox's clipboard keeps text only: a
+// picture that a page writes there cannot be read back.
 import { readPng } from './Png.mjs';
 import { compareWithReference } from './Reference.mjs';
 import { clickButton, kDrawn, openTrigon, waitUntil } from './Trigon.mjs';
@@ -10,7 +10,7 @@ import { clickButton, kDrawn, openTrigon, waitUntil } from './Trigon.mjs';
 export default async function copyCheck(t) {
   const name = 'Ctrl+C copies the picture at design size as a PNG';
   if (t.kind !== 'chromium') {
-    t.skip(name, 'Firefox offers no way for a test to read a copied picture back');
+    t.skip(name, 'headless Firefox\'s clipboard keeps text only, no picture to read back');
     return;
   }
   if (!t.reference) {
