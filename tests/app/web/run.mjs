@@ -16,11 +16,16 @@
 //   t.browser   the browser (puppeteer's Browser), shared by all checks of a
 //               kind: open pages with openTrigon(t, {ratio}) from Trigon.mjs
 //               and close them when done
-//   t.url       the site's address; t.server the server (serve() of
-//               tools/serve-web.mjs: url, sent, close())
+//   t.url       the site's address; t.server the server, one for each
+//               browser kind (serve() of tools/serve-web.mjs: url, sent,
+//               close()); t.folder the site's folder. A check that serves it
+//               again (on the same port, after a close) sets t.server to the
+//               new server, which is closed after the kind's last check
 //   t.reference the Linux picture (Reference.mjs), or null
 //   t.pass(name), t.fail(name, reason), t.skip(name, reason),
 //   t.expect(name, got, expected)  (equal as JSON, else a FAIL saying both)
+//   t.pageErrors the uncaught exceptions of pages opened with openTrigon
+// A check that throws is reported as failed under its function's name.
 // Checks run in the order below, one after another; a check that stops the
 // server runs last. One line here adds a check.
 import { performance } from 'node:perf_hooks';
@@ -46,6 +51,10 @@ if (!folder) {
   process.exit(2);
 }
 const kinds = named.length ? named : ['chromium', 'firefox'];
+if (kinds.some((kind) => kind !== 'chromium' && kind !== 'firefox')) {
+  console.error('run.mjs: the browsers are chromium and firefox');
+  process.exit(2);
+}
 const asRoot = process.getuid?.() === 0;
 
 // Nothing but the loopback: every other host name fails to resolve in
@@ -69,43 +78,36 @@ const launchOptions = {
 };
 
 let failed = 0;
-const server = await serve(resolve(folder), 0);
 const reference = process.env.TRIGON_LINUX_PICTURE ? readReference(process.env.TRIGON_LINUX_PICTURE) : null;
-try {
-  for (const kind of kinds) {
-    if (!launchOptions[kind]) {
-      console.error(`run.mjs: no browser "${kind}" (chromium or firefox)`);
-      process.exit(2);
-    }
-    const started = performance.now();
-    const browser = await puppeteer.launch({ headless: true, ...launchOptions[kind] });
-    const line = (word, name, reason) => console.log(`${word} ${kind} ${name}${reason ? ': ' + reason : ''}`);
-    const t = {
-      kind, browser, server, url: server.url, reference, pageErrors: [],
-      pass: (name) => line('PASS', name),
-      fail: (name, reason) => { ++failed; line('FAIL', name, reason); },
-      skip: (name, reason) => line('SKIP', name, reason),
-      expect(name, got, expected) {
-        const a = JSON.stringify(got), b = JSON.stringify(expected);
-        if (a === b) this.pass(name);
-        else this.fail(name, `got ${a.slice(0, 300)}, expected ${b.slice(0, 300)}`);
-      },
-    };
-    try {
-      for (const check of checks) {
-        try {
-          await check(t);
-        } catch (e) {
-          t.fail(check.name || 'a check', String(e?.message ?? e).split('\n')[0]);
-        }
+for (const kind of kinds) {
+  const started = performance.now();
+  const server = await serve(resolve(folder), 0);
+  const browser = await puppeteer.launch({ headless: true, ...launchOptions[kind] });
+  const line = (word, name, reason) => console.log(`${word} ${kind} ${name}${reason ? ': ' + reason : ''}`);
+  const t = {
+    kind, browser, server, url: server.url, folder: resolve(folder), reference, pageErrors: [],
+    pass: (name) => line('PASS', name),
+    fail: (name, reason) => { ++failed; line('FAIL', name, reason); },
+    skip: (name, reason) => line('SKIP', name, reason),
+    expect(name, got, expected) {
+      const a = JSON.stringify(got), b = JSON.stringify(expected);
+      if (a === b) this.pass(name);
+      else this.fail(name, `got ${a.slice(0, 300)}, expected ${b.slice(0, 300)}`);
+    },
+  };
+  try {
+    for (const check of checks) {
+      try {
+        await check(t);
+      } catch (e) {
+        t.fail(check.name || 'a check', String(e?.message ?? e).split('\n')[0]);
       }
-      t.expect('no uncaught exception in the page', t.pageErrors, []);
-    } finally {
-      await browser.close();
     }
-    console.log(`TIME ${kind} ${((performance.now() - started) / 1000).toFixed(1)} s`);
+    t.expect('no uncaught exception in the page', t.pageErrors, []);
+  } finally {
+    await browser.close();
+    await t.server.close();
   }
-} finally {
-  await server.close();
+  console.log(`TIME ${kind} ${((performance.now() - started) / 1000).toFixed(1)} s`);
 }
 process.exit(failed ? 1 : 0);
