@@ -25,6 +25,7 @@ var TrigonPage = (function () {
   var dialogs = [];   // error boxes waiting for the one that shows
   var dialogOpen = false;
   var glyphCanvas = null;
+  var scale = 1;      // the desktop's scale: k over the device's pixel ratio
 
   function add(element, part) {
     var id = elements.length;
@@ -66,11 +67,18 @@ var TrigonPage = (function () {
 
   // The design's zoom: each design pixel a whole number k of screen pixels,
   // k the integer part of the device's pixel ratio (at least 1), so that a
-  // fractional ratio gives the unscaled windows, as on the desktops.
+  // fractional ratio gives the unscaled windows, as on the desktops. The
+  // windows are laid out in whole CSS pixels and the desktop scaled as a
+  // whole from its top-left corner: at 1.5, a scale of 2/3 puts every design
+  // pixel on one screen pixel. CSS zoom would lay them out again in fractions
+  // of a CSS pixel, which Chromium rounds to the screen's pixels one edge at
+  // a time, the canvas half a pixel off and resampled.
   function applyZoom() {
     var ratio = window.devicePixelRatio || 1;
     var k = Math.max(1, Math.min(8, Math.floor(ratio + 1e-6)));
-    desktop.style.zoom = String(k / ratio);
+    desktop.style.transformOrigin = '0 0';
+    scale = k / ratio;
+    desktop.style.transform = scale === 1 ? '' : 'scale(' + scale + ')';
     if (window.matchMedia) {
       matchMedia('(resolution: ' + ratio + 'dppx)')
           .addEventListener('change', applyZoom, {once: true});
@@ -554,6 +562,9 @@ var TrigonPage = (function () {
       markActive();
       if (dialogs.length) errorBox.apply(null, dialogs.shift());
     });
+    // The box shows above the page, outside the desktop's scale: zoomed
+    // alike, it matches the windows.
+    box.style.zoom = String(scale);
     desktop.append(box);
     box.showModal();
     ok.focus();

@@ -1,0 +1,113 @@
+// Drives the browser's Trigon as a user does, in Debian's headless Chromium
+// and Firefox through puppeteer-core (never downloading a browser), and
+// prints one line a check: "PASS|FAIL|SKIP <browser> <check>", with the
+// reason after a colon when it fails or cannot run in that browser. Exits
+// 1 if any check fails. Builds nothing: the site is given, and served here on
+// the loopback.
+//
+// Usage: node tests/app/web/run.mjs SITE_FOLDER [chromium|firefox...]
+//   (no browser named: both). TRIGON_LINUX_PICTURE names the Linux desktop's
+//   picture of the initial Draw (written by trigon_reference_picture), which
+//   the picture checks compare the screen with.
+//
+// A check is a module whose default export is an async function of one
+// argument, t:
+//   t.kind      'chromium' or 'firefox'
+//   t.browser   the browser (puppeteer's Browser), shared by all checks of a
+//               kind: open pages with openTrigon(t, {ratio}) from Trigon.mjs
+//               and close them when done
+//   t.url       the site's address; t.server the server, one for each
+//               browser kind (serve() of tools/serve-web.mjs: url, sent,
+//               close()); t.folder the site's folder. A check that serves it
+//               again (on the same port, after a close) sets t.server to the
+//               new server, which is closed after the kind's last check
+//   t.reference the Linux picture (Reference.mjs), or null
+//   t.pass(name), t.fail(name, reason), t.skip(name, reason),
+//   t.expect(name, got, expected)  (equal as JSON, else a FAIL saying both)
+//   t.pageErrors the uncaught exceptions of pages opened with openTrigon
+// A check that throws is reported as failed under its function's name.
+// Checks run in the order below, one after another; a check that stops the
+// server runs last. One line here adds a check.
+import { performance } from 'node:perf_hooks';
+import { resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../../../tools/serve-web.mjs';
+import { readReference } from './Reference.mjs';
+
+const checks = [
+  (await import('./WindowsCheck.mjs')).default,
+  (await import('./PictureCheck.mjs')).default,
+  (await import('./PickingCheck.mjs')).default,
+  (await import('./TabCheck.mjs')).default,
+  (await import('./ErrorBoxCheck.mjs')).default,
+  (await import('./PasteCheck.mjs')).default,
+  (await import('./CopyCheck.mjs')).default,
+  (await import('./ReaderCheck.mjs')).default,
+];
+
+const [folder, ...named] = process.argv.slice(2);
+if (!folder) {
+  console.error('usage: node tests/app/web/run.mjs SITE_FOLDER [chromium|firefox...]');
+  process.exit(2);
+}
+const kinds = named.length ? named : ['chromium', 'firefox'];
+if (kinds.some((kind) => kind !== 'chromium' && kind !== 'firefox')) {
+  console.error('run.mjs: the browsers are chromium and firefox');
+  process.exit(2);
+}
+const asRoot = process.getuid?.() === 0;
+
+// Nothing but the loopback: every other host name fails to resolve in
+// Chromium, and Firefox sends all else to a proxy that is not there.
+const launchOptions = {
+  chromium: {
+    executablePath: '/usr/bin/chromium',
+    args: [...(asRoot ? ['--no-sandbox'] : []), '--disable-gpu', '--no-pings',
+      '--disable-domain-reliability', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+  },
+  firefox: {
+    browser: 'firefox',
+    executablePath: '/usr/bin/firefox-esr',
+    extraPrefsFirefox: {
+      'network.proxy.type': 1,
+      'network.proxy.http': '127.0.0.1', 'network.proxy.http_port': 9,
+      'network.proxy.ssl': '127.0.0.1', 'network.proxy.ssl_port': 9,
+      'network.proxy.no_proxies_on': '127.0.0.1',
+    },
+  },
+};
+
+let failed = 0;
+const reference = process.env.TRIGON_LINUX_PICTURE ? readReference(process.env.TRIGON_LINUX_PICTURE) : null;
+for (const kind of kinds) {
+  const started = performance.now();
+  const server = await serve(resolve(folder), 0);
+  const browser = await puppeteer.launch({ headless: true, ...launchOptions[kind] });
+  const line = (word, name, reason) => console.log(`${word} ${kind} ${name}${reason ? ': ' + reason : ''}`);
+  const t = {
+    kind, browser, server, url: server.url, folder: resolve(folder), reference, pageErrors: [],
+    pass: (name) => line('PASS', name),
+    fail: (name, reason) => { ++failed; line('FAIL', name, reason); },
+    skip: (name, reason) => line('SKIP', name, reason),
+    expect(name, got, expected) {
+      const a = JSON.stringify(got), b = JSON.stringify(expected);
+      if (a === b) this.pass(name);
+      else this.fail(name, `got ${a.slice(0, 300)}, expected ${b.slice(0, 300)}`);
+    },
+  };
+  try {
+    for (const check of checks) {
+      try {
+        await check(t);
+      } catch (e) {
+        t.fail(check.name || 'a check', String(e?.message ?? e).split('\n')[0]);
+      }
+    }
+    t.expect('no uncaught exception in the page', t.pageErrors, []);
+  } finally {
+    await browser.close();
+    await t.server.close();
+  }
+  console.log(`TIME ${kind} ${((performance.now() - started) / 1000).toFixed(1)} s`);
+}
+process.exit(failed ? 1 : 0);
