@@ -1,6 +1,8 @@
 # The browser's program as a folder of static files, build/<preset>/site:
 # the page (index.html, trigon.css), the program's script (trigon.js) and its
-# module (trigon.wasm). Any web server serves it as it is.
+# module (trigon.wasm), the app's manifest (trigon.webmanifest) and icons
+# (icon-<size>.png), and the service worker that keeps them all for use with
+# no network (service-worker.js). Any web server serves it as it is.
 set(TRIGON_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set_target_properties(trigon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TRIGON_WEB_SITE})
 get_property(site_files GLOBAL PROPERTY TRIGON_WEB_SITE_FILES)  # platform/web's
