@@ -108,6 +108,9 @@ async function draws(browser, url) {
       draw.click();
       return (performance.now() - start) * 1000;
     });
+    // One unmeasured round of every window first: the engine compiles the
+    // module's hot functions again, optimised, only once they have run a while.
+    await page.evaluate(timeDraws, windows, y1, y2, 50, 3);
     return { first, ...(await page.evaluate(timeDraws, windows, y1, y2, 50, 9)) };
   } finally {
     await context.close();
