@@ -128,8 +128,10 @@ function fetchAs(url, encoding) {
 }
 
 // Every file the page has the server send on a first visit (the worker's
-// install fetches those the page itself does not), as the browser takes
-// them, then each again plain and with gzip only.
+// install fetches those the page itself does not), each counted once, as the
+// browser takes them, then each again plain and with gzip only. (The worker's
+// install fetches the page's own files a second time, past the browser's
+// cache, so a first visit moves the page, script and module twice.)
 async function bytes(browser, server) {
   server.sent.clear();
   const context = await browser.createBrowserContext();
@@ -193,9 +195,9 @@ try {
   row(`hardest / default Draw`, drawn[hardest] / drawn.default, (drawn[hardest] / drawn.default).toFixed(2), 2, '2');
   info('first Draw after start-up (one click)', `${drawn.first.toFixed(0)} us`);
   if (failed.length) row(`Draws ending in an error: ${failed.join(', ')}`, 1, String(failed.length), 0, '0');
-  row(`bytes sent, Brotli (${sent.files.length} files)`, sum(sent.br), kib(sum(sent.br)), 150 * 1024, '150 KiB');
-  info('bytes sent, gzip only', kib(sum(sent.gzip)));
-  info('bytes sent, plain', kib(sum(sent.plain)));
+  row(`the site's ${sent.files.length} files as sent, Brotli`, sum(sent.br), kib(sum(sent.br)), 150 * 1024, '150 KiB');
+  info(`the site's files as sent, gzip only`, kib(sum(sent.gzip)));
+  info(`the site's files as sent, plain`, kib(sum(sent.plain)));
   info(`largest: ${largest.slice(1)}, Brotli / plain`, `${kib(sent.br.get(largest))} / ${kib(sent.plain.get(largest))}`);
 } finally {
   await browser.close();
