@@ -1,0 +1,25 @@
+# Writes the site's service worker (run as a script, cmake -P, once the site's
+# other files are built): the worker's source with, in front of it, the names
+# of the files to keep and a version that is a hash of their names and bytes.
+# The same files give the same worker, byte for byte.
+#
+# Variables: SITE (the folder), FILES (the names in it, ;-separated), SOURCE
+# (platform/web/ServiceWorker.js), OUTPUT.
+set(lines "")
+foreach(name IN LISTS FILES)
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND lines "${hash}  ${name}\n")
+endforeach()
+string(SHA256 version "${lines}")
+string(SUBSTRING ${version} 0 16 version)
+# The page itself as the folder's address too, since that is how it is loaded.
+set(names "'./'")
+foreach(name IN LISTS FILES)
+  string(APPEND names ",\n  '${name}'")
+endforeach()
+file(READ ${SOURCE} source)
+file(WRITE ${OUTPUT}.new
+  "const version = '${version}';\nconst files = [\n  ${names},\n];\n\n${source}")
+# Written again only when it changed, so that what depends on it is not rebuilt.
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)
