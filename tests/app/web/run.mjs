@@ -43,6 +43,13 @@ const checks = [
   (await import('./PasteCheck.mjs')).default,
   (await import('./CopyCheck.mjs')).default,
   (await import('./ReaderCheck.mjs')).default,
+  // Last: it stops the server.
+  async function offline(t) {
+    const { offlineCheck } = await import('./OfflineCheck.mjs');
+    const { ok, reason } = await offlineCheck(t.browser, t.url, () => t.server.close());
+    if (ok) t.pass('after one load, the page starts again with the server stopped');
+    else t.fail('after one load, the page starts again with the server stopped', reason);
+  },
 ];
 
 const [folder, ...named] = process.argv.slice(2);
