@@ -25,6 +25,24 @@ var TrigonPage = (function () {
   var dialogs = [];   // error boxes waiting for the one that shows
   var dialogOpen = false;
   var glyphCanvas = null;
+  var paintsAsked = [];  // images that repaint at the next frame
+
+  // The browser's clipboard, which answers later: a text read hands it to
+  // `done`, a picture is written from a canvas. Test programs put a record
+  // of their own in its place (useClipboard), which answers at once.
+  var clipboard = {
+    readText: function (done) {
+      if (!navigator.clipboard || !navigator.clipboard.readText) return;
+      navigator.clipboard.readText().then(done, function () {});
+    },
+    writePicture: function (canvas) {
+      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
+      // The image is handed over as a promise, which keeps the key's
+      // permission to write.
+      var png = new Promise(function (resolve) { canvas.toBlob(resolve, 'image/png'); });
+      navigator.clipboard.write([new ClipboardItem({'image/png': png})]).catch(function () {});
+    }
+  };
 
   function add(element, part) {
     var id = elements.length;
@@ -402,9 +420,7 @@ var TrigonPage = (function () {
   }
 
   function paste(id) {
-    if (!navigator.clipboard || !navigator.clipboard.readText) return;
-    navigator.clipboard.readText().then(function (t) { insertLine(elements[id], t); },
-                                        function () {});
+    clipboard.readText(function (t) { if (elements[id]) insertLine(elements[id], t); });
   }
 
   // A control of a window that is not the active one takes the focus when
@@ -434,7 +450,16 @@ var TrigonPage = (function () {
   }
 
   function askPaint(id) {
-    requestAnimationFrame(function () { if (elements[id]) send(id, PAINT); });
+    if (!paintsAsked.length) requestAnimationFrame(paintAsked);
+    paintsAsked.push(id);
+  }
+
+  // The repaints that wait, now: at the frame, or when a test program lets
+  // the events that wait run.
+  function paintAsked() {
+    var ids = paintsAsked;
+    paintsAsked = [];
+    ids.forEach(function (id) { if (elements[id]) send(id, PAINT); });
   }
 
   // Surface pixels are 32-bit values 0xFFRRGGBB, in memory B, G, R, A.
@@ -458,17 +483,14 @@ var TrigonPage = (function () {
 
   function copyOnCtrlC(form, image) { parts[form].copy = image; }
 
-  // The picture at its design size as a PNG on the clipboard; the image is
-  // handed over as a promise, which keeps the key's permission to write.
+  // The picture at its design size as a PNG on the clipboard.
   function copy(bytes, w, h) {
     var canvas = document.createElement('canvas');
     canvas.width = w;
     canvas.height = h;
     var context = canvas.getContext('2d');
     context.putImageData(imageData(context, bytes, w, h), 0, 0);
-    if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
-    var png = new Promise(function (resolve) { canvas.toBlob(resolve, 'image/png'); });
-    navigator.clipboard.write([new ClipboardItem({'image/png': png})]).catch(function () {});
+    clipboard.writePicture(canvas);
   }
 
   // A text's cell in the label font: the advance by the font's height, the
@@ -626,6 +648,11 @@ var TrigonPage = (function () {
     focus: focus,
     click: function (id) { elements[id].click(); },
     setName: setName, setDescription: setDescription, setTabOrder: setTabOrder,
-    askPaint: askPaint, paint: paint, copyOnCtrlC: copyOnCtrlC, copy: copy, shape: shape
+    askPaint: askPaint, paint: paint, copyOnCtrlC: copyOnCtrlC, copy: copy, shape: shape,
+    // For test programs only (platform/web/Driver.cpp): an element by its
+    // number, the repaints that wait, and a clipboard of their own.
+    element: function (id) { return elements[id] || null; },
+    paintAsked: paintAsked,
+    useClipboard: function (record) { clipboard = record; }
   };
 })();
