@@ -335,13 +335,14 @@ var TrigonPage = (function () {
     var part = parts[id], canvas = elements[id];
     var button = e.button === 0 ? 0 : e.button === 2 ? 1 : e.button === 1 ? 2 : -1;
     if (button < 0) return;
+    // An area without pixels in one direction (a window made 0 high) still
+    // takes the press, at 0 in that direction, as the desktops pass it on.
     var r = canvas.getBoundingClientRect();
     var w = part.bounds[2], h = part.bounds[3];
-    if (r.width <= 0 || r.height <= 0) return;
-    var x = Math.floor((e.clientX - r.left) * w / r.width);
-    var y = Math.floor((e.clientY - r.top) * h / r.height);
-    x = Math.min(Math.max(x, 0), w - 1);
-    y = Math.min(Math.max(y, 0), h - 1);
+    var x = r.width > 0 ? Math.floor((e.clientX - r.left) * w / r.width) : 0;
+    var y = r.height > 0 ? Math.floor((e.clientY - r.top) * h / r.height) : 0;
+    x = Math.max(Math.min(x, w - 1), 0);
+    y = Math.max(Math.min(y, h - 1), 0);
     // The second press of a double click: the same button soon after, close by.
     var now = e.timeStamp, last = part.lastPress, double = false;
     if (last && last.button === button && now - last.time < 500 &&
