@@ -100,10 +100,17 @@ var TrigonDriver = (function () {
     });
   }
 
+  // A clipboard event carrying the data. Firefox leaves a script's
+  // clipboardData out of the event it makes, so it is put on the event.
+  function clipboardEvent(type, data) {
+    var event = new ClipboardEvent(type, {bubbles: true, cancelable: true, composed: true,
+                                          clipboardData: data});
+    if (event.clipboardData !== data) Object.defineProperty(event, 'clipboardData', {value: data});
+    return event;
+  }
+
   function copyText(element) {
-    var init = {bubbles: true, cancelable: true, composed: true,
-                clipboardData: new DataTransfer()};
-    var go = fire(element, new ClipboardEvent('copy', init));
+    var go = fire(element, clipboardEvent('copy', new DataTransfer()));
     if (!go || !isText(element) || element.selectionStart === element.selectionEnd) return;
     record = {text: element.value.slice(element.selectionStart, element.selectionEnd),
               picture: null};
@@ -112,8 +119,7 @@ var TrigonDriver = (function () {
   function pasteText(element) {
     var data = new DataTransfer();
     if (!record.picture) data.setData('text/plain', record.text);
-    var init = {bubbles: true, cancelable: true, composed: true, clipboardData: data};
-    if (fire(element, new ClipboardEvent('paste', init)) && isText(element))
+    if (fire(element, clipboardEvent('paste', data)) && isText(element))
       insert(element, record.picture ? '' : record.text);
   }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // Runs a browser's test program of the forms (build/web-tests/tests/*/X.js
-// and X.wasm) in a page of its own in Debian's headless Chromium: serves the
-// program, the page (Page.html) and the program's style sheet on the
-// loopback, streams the program's output, and ends with its status (1 when
+// and X.wasm) in a page of its own in Debian's headless Chromium, or in
+// Firefox with --browser=firefox: serves the program, the page (Page.html)
+// and the program's style sheet on the loopback, streams the program's output, and ends with its status (1 when
 // it aborts, throws into the page or runs past the time limit). The tests
 // themselves are the program's; this only gives them a page.
 //
