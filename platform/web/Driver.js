@@ -36,7 +36,10 @@ var TrigonDriver = (function () {
   var record = {text: '', picture: null};
   var clipboard = {
     readText: function (done) { done(record.picture ? '' : record.text); },
-    writePicture: function (canvas) { record = {text: '', picture: canvas}; }
+    writePicture: function (canvas) {
+      var image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      record = {text: '', picture: image};
+    }
   };
 
   // A clock of the driver's own for the presses' time stamps: a press comes
@@ -205,12 +208,11 @@ var TrigonDriver = (function () {
   // The picture on the clipboard as 0x00RRGGBB pixels in the module's
   // memory, which the module frees; 0 when the clipboard holds none.
   function picture(widthPtr, heightPtr) {
-    var canvas = record.picture;
-    if (!canvas) return 0;
-    var w = canvas.width, h = canvas.height;
+    var image = record.picture;
+    if (!image) return 0;
+    var w = image.width, h = image.height, d = image.data;
     HEAP32[widthPtr >> 2] = w;
     HEAP32[heightPtr >> 2] = h;
-    var d = canvas.getContext('2d').getImageData(0, 0, w, h).data;
     var p = _malloc(Math.max(1, w * h * 4));
     for (var i = 0; i < w * h; ++i) {
       HEAPU32[(p >> 2) + i] = (d[i * 4] << 16) | (d[i * 4 + 1] << 8) | d[i * 4 + 2];
