@@ -26,6 +26,24 @@ var TrigonPage = (function () {
   var dialogOpen = false;
   var glyphCanvas = null;
   var scale = 1;      // the desktop's scale: k over the device's pixel ratio
+  var paintsAsked = [];  // images that repaint at the next frame
+
+  // The browser's clipboard, which answers later: a text read hands it to
+  // `done`, a picture is written from a canvas. Test programs put a record
+  // of their own in its place (useClipboard), which answers at once.
+  var clipboard = {
+    readText: function (done) {
+      if (!navigator.clipboard || !navigator.clipboard.readText) return;
+      navigator.clipboard.readText().then(done, function () {});
+    },
+    writePicture: function (canvas) {
+      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
+      // The image is handed over as a promise, which keeps the key's
+      // permission to write.
+      var png = new Promise(function (resolve) { canvas.toBlob(resolve, 'image/png'); });
+      navigator.clipboard.write([new ClipboardItem({'image/png': png})]).catch(function () {});
+    }
+  };
 
   function add(element, part) {
     var id = elements.length;
@@ -325,13 +343,14 @@ var TrigonPage = (function () {
     var part = parts[id], canvas = elements[id];
     var button = e.button === 0 ? 0 : e.button === 2 ? 1 : e.button === 1 ? 2 : -1;
     if (button < 0) return;
+    // An area without pixels in one direction (a window made 0 high) still
+    // takes the press, at 0 in that direction, as the desktops pass it on.
     var r = canvas.getBoundingClientRect();
     var w = part.bounds[2], h = part.bounds[3];
-    if (r.width <= 0 || r.height <= 0) return;
-    var x = Math.floor((e.clientX - r.left) * w / r.width);
-    var y = Math.floor((e.clientY - r.top) * h / r.height);
-    x = Math.min(Math.max(x, 0), w - 1);
-    y = Math.min(Math.max(y, 0), h - 1);
+    var x = r.width > 0 ? Math.floor((e.clientX - r.left) * w / r.width) : 0;
+    var y = r.height > 0 ? Math.floor((e.clientY - r.top) * h / r.height) : 0;
+    x = Math.max(Math.min(x, w - 1), 0);
+    y = Math.max(Math.min(y, h - 1), 0);
     // The second press of a double click: the same button soon after, close by.
     var now = e.timeStamp, last = part.lastPress, double = false;
     if (last && last.button === button && now - last.time < 500 &&
@@ -410,9 +429,7 @@ var TrigonPage = (function () {
   }
 
   function paste(id) {
-    if (!navigator.clipboard || !navigator.clipboard.readText) return;
-    navigator.clipboard.readText().then(function (t) { insertLine(elements[id], t); },
-                                        function () {});
+    clipboard.readText(function (t) { if (elements[id]) insertLine(elements[id], t); });
   }
 
   // A control of a window that is not the active one takes the focus when
@@ -442,7 +459,16 @@ var TrigonPage = (function () {
   }
 
   function askPaint(id) {
-    requestAnimationFrame(function () { if (elements[id]) send(id, PAINT); });
+    if (!paintsAsked.length) requestAnimationFrame(paintAsked);
+    paintsAsked.push(id);
+  }
+
+  // The repaints that wait, now: at the frame, or when a test program lets
+  // the events that wait run.
+  function paintAsked() {
+    var ids = paintsAsked;
+    paintsAsked = [];
+    ids.forEach(function (id) { if (elements[id]) send(id, PAINT); });
   }
 
   // Surface pixels are 32-bit values 0xFFRRGGBB, in memory B, G, R, A.
@@ -466,17 +492,14 @@ var TrigonPage = (function () {
 
   function copyOnCtrlC(form, image) { parts[form].copy = image; }
 
-  // The picture at its design size as a PNG on the clipboard; the image is
-  // handed over as a promise, which keeps the key's permission to write.
+  // The picture at its design size as a PNG on the clipboard.
   function copy(bytes, w, h) {
     var canvas = document.createElement('canvas');
     canvas.width = w;
     canvas.height = h;
     var context = canvas.getContext('2d');
     context.putImageData(imageData(context, bytes, w, h), 0, 0);
-    if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
-    var png = new Promise(function (resolve) { canvas.toBlob(resolve, 'image/png'); });
-    navigator.clipboard.write([new ClipboardItem({'image/png': png})]).catch(function () {});
+    clipboard.writePicture(canvas);
   }
 
   // A text's cell in the label font: the advance by the font's height, the
@@ -637,6 +660,11 @@ var TrigonPage = (function () {
     focus: focus,
     click: function (id) { elements[id].click(); },
     setName: setName, setDescription: setDescription, setTabOrder: setTabOrder,
-    askPaint: askPaint, paint: paint, copyOnCtrlC: copyOnCtrlC, copy: copy, shape: shape
+    askPaint: askPaint, paint: paint, copyOnCtrlC: copyOnCtrlC, copy: copy, shape: shape,
+    // For test programs only (platform/web/Driver.cpp): an element by its
+    // number, the repaints that wait, and a clipboard of their own.
+    element: function (id) { return elements[id] || null; },
+    paintAsked: paintAsked,
+    useClipboard: function (record) { clipboard = record; }
   };
 })();
