@@ -41,13 +41,13 @@ EM_JS(int, Frame, (const char* title, int l, int t, int w, int h), {
 // kind: 0 button, 1 field, 2 check box, 3 label.
 EM_JS(void, Control, (int client, int kind, const char* text, int l, int t, int w, int h), {
   var element;
-  if (kind === 0) {
+  if (kind == = 0) {
     element = document.createElement('button');
     element.textContent = UTF8ToString(text);
-  } else if (kind === 1 || kind === 2) {
+  } else if (kind == = 1 || kind == = 2) {
     element = document.createElement('input');
-    element.type = kind === 1 ? 'text' : 'checkbox';
-    if (kind === 1) element.value = UTF8ToString(text);
+    element.type = kind == = 1 ? 'text' : 'checkbox';
+    if (kind == = 1) element.value = UTF8ToString(text);
   } else {
     element = document.createElement('div');
     element.className = 'static';
@@ -79,6 +79,10 @@ EM_JS(void, Picture, (int client, const uint32_t* pixels, int w, int h), {
 });
 
 EM_JS(void, Show, (int client), { Module.bare[client].parentElement.hidden = false; });
+// The window's first button takes the keyboard focus, as a desktop gives a
+// new window's first control the focus by itself.
+EM_JS(void, FocusFirstButton, (int client),
+      { Module.bare[client].querySelector('button').focus(); });
 
 }  // namespace
 
@@ -91,11 +95,13 @@ int main() {
   const int panel = Frame("Control Panel", 109, 47, 183, 303);
   const char* buttons[] = {"Draw", "Exit", "Clear Image"};
   for (int i = 0; i < 3; ++i) Control(panel, 0, buttons[i], 7 + 60 * i, 13, 50, 27);
-  for (int i = 0; i < 10; ++i) Control(panel, 1, "-20", 30 + 78 * (i % 2), 78 + 26 * (i / 2), 65, 21);
+  for (int i = 0; i < 10; ++i)
+    Control(panel, 1, "-20", 30 + 78 * (i % 2), 78 + 26 * (i / 2), 65, 21);
   Control(panel, 2, "", 10, 254, 14, 13);
   for (int i = 0; i < 9; ++i) Control(panel, 3, "A=", 4, 52 + 22 * i, 20, 20);
 
   Show(plane);  // the plane first, then the panel, as Trigon does
   Show(panel);
+  FocusFirstButton(panel);
   return 0;
 }

@@ -34,8 +34,8 @@ EM_JS(void, js_press, (int id, int x, int y, int button, int modifiers, int seco
 EM_JS(void, js_driver_set_value, (int id, const char* text), {
   var element = TrigonPage.element(id);
   element.value = UTF8ToString(text);
-  element.dispatchEvent(new InputEvent('input', {inputType: 'insertReplacementText',
-                                                 bubbles: true, composed: true}));
+  element.dispatchEvent(new InputEvent(
+      'input', {inputType : 'insertReplacementText', bubbles : true, composed : true}));
 });
 EM_JS(char*, js_driver_description, (int id),
       { return TrigonPage.newText(TrigonDriver.description(TrigonPage.element(id))); });
@@ -49,7 +49,7 @@ EM_JS(int, js_driver_activate, (int form), {
 });
 EM_JS(int, js_driver_focused, (), {
   var active = document.activeElement;
-  return active && active.trigonId !== undefined ? active.trigonId : -1;
+  return active && active.trigonId != = undefined ? active.trigonId : -1;
 });
 EM_JS(void, js_set_clipboard_text, (const char* text),
       { TrigonDriver.setClipboardText(UTF8ToString(text)); });
@@ -102,9 +102,7 @@ void KeyClick(TForm& form, Key key, Modifiers modifiers) {
   js_form_key_click(form.Native().id, int(key), Bits(modifiers));
 }
 
-void Type(TControl& control, std::u32string_view text) {
-  js_type(Id(control), Utf8(text).c_str());
-}
+void Type(TControl& control, std::u32string_view text) { js_type(Id(control), Utf8(text).c_str()); }
 
 void Press(TImage& image, int x, int y, TMouseButton button, Modifiers modifiers) {
   js_press(Id(image), x, y, DomButton(button), Bits(modifiers), 0);
@@ -122,7 +120,9 @@ void Paint(TControl& control) {
   if (auto* image = dynamic_cast<TImage*>(&control)) web::Paint(*image);
 }
 
-std::string AccessibleDescription(TControl& control) { return Taken(js_driver_description(Id(control))); }
+std::string AccessibleDescription(TControl& control) {
+  return Taken(js_driver_description(Id(control)));
+}
 
 bool Activate(TForm& form) { return js_driver_activate(form.Native().id) != 0; }
 

@@ -56,11 +56,11 @@ EM_JS(void, js_set_tab_order, (const int* ids, int n),
       { TrigonPage.setTabOrder(Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + n))); });
 
 EM_JS(void, js_ask_paint, (int id), { TrigonPage.askPaint(id); });
-EM_JS(void, js_paint, (int id, const uint32_t* pixels, int w, int h),
-      { TrigonPage.paint(id, HEAPU8.subarray(pixels, pixels + w * h * 4), w, h); });
+EM_JS(void, js_paint, (int id, const uint8_t* rgba, int w, int h),
+      { TrigonPage.paint(id, HEAPU8.subarray(rgba, rgba + w * h * 4), w, h); });
 EM_JS(void, js_copy_on_ctrl_c, (int form, int image), { TrigonPage.copyOnCtrlC(form, image); });
-EM_JS(void, js_copy, (const uint32_t* pixels, int w, int h),
-      { TrigonPage.copy(HEAPU8.slice(pixels, pixels + w * h * 4), w, h); });
+EM_JS(void, js_copy, (const uint8_t* rgba, int w, int h),
+      { TrigonPage.copy(HEAPU8.slice(rgba, rgba + w * h * 4), w, h); });
 EM_JS(uint8_t*, js_shape, (const char* text, int* w, int* h),
       { return TrigonPage.shape(UTF8ToString(text), w, h); });
 
@@ -160,11 +160,28 @@ void SetAccessibleDescription(int id, const std::string& description) {
 void SetTabOrder(const std::vector<int>& ids) { js_set_tab_order(ids.data(), int(ids.size())); }
 
 void AskPaint(int id) { js_ask_paint(id); }
+namespace {
+// A surface's pixels, 0x00RRGGBB, as the R, G, B, A bytes of the page's
+// image data.
+std::vector<uint8_t> Rgba(const uint32_t* pixels, int width, int height) {
+  std::vector<uint8_t> bytes(size_t(width) * size_t(height) * 4);
+  for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) {
+    bytes[4 * i] = uint8_t(pixels[i] >> 16);
+    bytes[4 * i + 1] = uint8_t(pixels[i] >> 8);
+    bytes[4 * i + 2] = uint8_t(pixels[i]);
+    bytes[4 * i + 3] = 0xFF;
+  }
+  return bytes;
+}
+}  // namespace
+
 void PaintPixels(int id, const uint32_t* pixels, int width, int height) {
-  js_paint(id, pixels, width, height);
+  js_paint(id, Rgba(pixels, width, height).data(), width, height);
 }
 void CopyOnCtrlC(int form, int image) { js_copy_on_ctrl_c(form, image); }
-void CopyPixels(const uint32_t* pixels, int width, int height) { js_copy(pixels, width, height); }
+void CopyPixels(const uint32_t* pixels, int width, int height) {
+  js_copy(Rgba(pixels, width, height).data(), width, height);
+}
 
 std::vector<uint8_t> ShapeText(const std::string& text, int& width, int& height) {
   width = height = 0;

@@ -471,15 +471,12 @@ var TrigonPage = (function () {
     ids.forEach(function (id) { if (elements[id]) send(id, PAINT); });
   }
 
-  // Surface pixels are 32-bit values 0xFFRRGGBB, in memory B, G, R, A.
+  // The pixels come as R, G, B, A bytes, the image data's own order, which
+  // the module writes (a loop here cost some 30 ms at the first paint, before
+  // the script engine had compiled it).
   function imageData(context, bytes, w, h) {
-    var image = context.createImageData(w, h), d = image.data;
-    for (var i = 0; i < d.length; i += 4) {
-      d[i] = bytes[i + 2];
-      d[i + 1] = bytes[i + 1];
-      d[i + 2] = bytes[i];
-      d[i + 3] = 255;
-    }
+    var image = context.createImageData(w, h);
+    image.data.set(bytes);
     return image;
   }
 
@@ -595,7 +592,10 @@ var TrigonPage = (function () {
 
   function setTitle(title) { document.title = title; }
 
+  // The page's own icon link, which the build writes from the same picture,
+  // stands: making a PNG here took some 17 ms from the start.
   function setIcon(bytes, w, h) {
+    if (document.querySelector('link[rel="icon"]')) return;
     var canvas = document.createElement('canvas');
     canvas.width = w;
     canvas.height = h;
