@@ -19,38 +19,20 @@ EM_JS(void, js_driver_start, (), { TrigonDriver.start(); });
 EM_JS(void, js_paint_asked, (), { TrigonPage.paintAsked(); });
 EM_JS(void, js_key_click, (int id, int key, int modifiers),
       { TrigonDriver.keyClick(TrigonPage.element(id), key, modifiers); });
-// A key on a window goes to its element that has the focus, or to the
-// window's frame when none of its elements has it.
-EM_JS(void, js_form_key_click, (int form, int key, int modifiers), {
-  var frame = TrigonPage.element(form), active = document.activeElement;
-  TrigonDriver.keyClick(active && frame.contains(active) ? active : frame, key, modifiers);
-});
+EM_JS(void, js_form_key_click, (int form, int key, int modifiers),
+      { TrigonDriver.formKeyClick(TrigonPage.element(form), key, modifiers); });
 EM_JS(void, js_type, (int id, const char* text),
       { TrigonDriver.type(TrigonPage.element(id), UTF8ToString(text)); });
 EM_JS(void, js_press, (int id, int x, int y, int button, int modifiers, int second),
       { TrigonDriver.press(TrigonPage.element(id), x, y, button, modifiers, !!second); });
-// A screen reader sets a field's value: the browser changes it and tells the
-// page with an input event.
-EM_JS(void, js_driver_set_value, (int id, const char* text), {
-  var element = TrigonPage.element(id);
-  element.value = UTF8ToString(text);
-  element.dispatchEvent(new InputEvent(
-      'input', {inputType : 'insertReplacementText', bubbles : true, composed : true}));
-});
+// A screen reader sets a field's value (TrigonDriver.setValue).
+EM_JS(void, js_driver_set_value, (int id, const char* text),
+      { TrigonDriver.setValue(TrigonPage.element(id), UTF8ToString(text)); });
 EM_JS(char*, js_driver_description, (int id),
       { return TrigonPage.newText(TrigonDriver.description(TrigonPage.element(id))); });
-// The window manager's activation: the focus goes to the window's frame,
-// whose focus handler hands it on to the control that had it.
-EM_JS(int, js_driver_activate, (int form), {
-  var frame = TrigonPage.element(form);
-  if (!frame || frame.hidden) return 0;
-  frame.focus();
-  return frame.contains(document.activeElement) ? 1 : 0;
-});
-EM_JS(int, js_driver_focused, (), {
-  var active = document.activeElement;
-  return active && active.trigonId != = undefined ? active.trigonId : -1;
-});
+EM_JS(int, js_driver_activate, (int form),
+      { return TrigonDriver.activate(TrigonPage.element(form)); });
+EM_JS(int, js_driver_focused, (), { return TrigonDriver.focused(); });
 EM_JS(void, js_set_clipboard_text, (const char* text),
       { TrigonDriver.setClipboardText(UTF8ToString(text)); });
 EM_JS(char*, js_clipboard_text, (), { return TrigonPage.newText(TrigonDriver.clipboardText()); });

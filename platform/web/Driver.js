@@ -230,11 +230,42 @@ var TrigonDriver = (function () {
     }).filter(function (t) { return t; }).join(' ');
   }
 
+  // A key on a window goes to its element that has the focus, or to the
+  // window's frame when none of its elements has it.
+  function formKeyClick(frame, index, bits) {
+    var active = document.activeElement;
+    keyClick(active && frame.contains(active) ? active : frame, index, bits);
+  }
+
+  // A screen reader sets a field's value: the browser changes it and tells
+  // the page with an input event.
+  function setValue(element, text) {
+    element.value = text;
+    element.dispatchEvent(new InputEvent('input', {inputType: 'insertReplacementText',
+                                                   bubbles: true, composed: true}));
+  }
+
+  // The window manager's activation: the focus goes to the window's frame,
+  // whose focus handler hands it on to the control that had it. 1 when the
+  // window has the focus then.
+  function activate(frame) {
+    if (!frame || frame.hidden) return 0;
+    frame.focus();
+    return frame.contains(document.activeElement) ? 1 : 0;
+  }
+
+  // The number of the page's element that has the focus, -1 when none has.
+  function focused() {
+    var active = document.activeElement;
+    return active && active.trigonId !== undefined ? active.trigonId : -1;
+  }
+
   function start() { TrigonPage.useClipboard(clipboard); }
 
   return {
-    start: start, keyClick: keyClick, type: type, press: press, picture: picture,
-    description: description,
+    start: start, keyClick: keyClick, formKeyClick: formKeyClick, type: type, press: press,
+    picture: picture, description: description, setValue: setValue, activate: activate,
+    focused: focused,
     setClipboardText: function (text) { record = {text: text, picture: null}; },
     clipboardText: function () { return record.picture ? '' : record.text; }
   };
