@@ -144,7 +144,14 @@ void Increment(std::string& digits) {
 // From 2^53 on every double is an integer and the rendering writes its exact
 // digits, so a magnitude just below 2^120 is written with all 37 integer
 // digits and reads back as itself.
+//
+// Below 1e-5 the text is "0.000" without rendering: the rendering is at
+// most 0.00001000000000000 (0.0000099999999999999999 rounds up to it), so the
+// first four decimals are zeros and nothing carries into the third. Writing
+// a tiny double's exact digits first (4e-38 has 179) took most of a Draw's
+// time where a window was that small.
 std::string FixedMagnitude(double a) {
+  if (a < 1e-5) return "0.000";
   const std::string rendered = FixedDecimals(a, 17);
   const size_t point = rendered.find('.');
 

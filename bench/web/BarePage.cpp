@@ -41,13 +41,13 @@ EM_JS(int, Frame, (const char* title, int l, int t, int w, int h), {
 // kind: 0 button, 1 field, 2 check box, 3 label.
 EM_JS(void, Control, (int client, int kind, const char* text, int l, int t, int w, int h), {
   var element;
-  if (kind == = 0) {
+  if (kind == 0) {
     element = document.createElement('button');
     element.textContent = UTF8ToString(text);
-  } else if (kind == = 1 || kind == = 2) {
+  } else if (kind == 1 || kind == 2) {
     element = document.createElement('input');
-    element.type = kind == = 1 ? 'text' : 'checkbox';
-    if (kind == = 1) element.value = UTF8ToString(text);
+    element.type = kind == 1 ? 'text' : 'checkbox';
+    if (kind == 1) element.value = UTF8ToString(text);
   } else {
     element = document.createElement('div');
     element.className = 'static';

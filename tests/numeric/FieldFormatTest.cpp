@@ -30,6 +30,9 @@ std::string RowName(const testing::TestParamInfo<FormatRow>& info) { return info
 INSTANTIATE_TEST_SUITE_P(Examples, FormatTest, testing::Values(
     FormatRow{"Zero", 0.0, "  0.000"},
     FormatRow{"SmallNegative", -0.0002, " -0.000"},
+    FormatRow{"Tiny", 4e-38, "  0.000"},
+    FormatRow{"NegativeSmallestSubnormal", -0x1p-1074, " -0.000"},
+    FormatRow{"JustBelowTenToMinusFive", 0x1.4f8b588e368efp-17, "  0.000"},
     FormatRow{"TwoAndAHalf", 2.5, "  2.500"},
     FormatRow{"TieRoundsUp", 0.0625, "  0.063"},
     FormatRow{"Third", 1.0 / 3.0, "  0.333"},
