@@ -18,12 +18,14 @@
 #include "FieldTexts.h"
 #include "numeric/Extended.h"
 #include "numeric/FieldText.h"
+#include "numeric/Utf8.h"
 #include "windows/WindowsFixture.h"
 
 namespace {
 
 namespace driver = platform::driver;
 using platform::TMouseButton;
+using platform::Utf8;  // the texts in the messages
 
 constexpr uint64_t kDefaultSeed = 20241215;
 constexpr int kSegments = 20;
@@ -70,29 +72,6 @@ std::string AnyLabel() {
     pattern += Escaped(label);
   }
   return pattern + ")";
-}
-
-// The text in UTF-8, for the messages.
-std::string Utf8(std::u32string_view text) {
-  std::string s;
-  for (const char32_t c : text) {
-    if (c < 0x80) {
-      s += static_cast<char>(c);
-    } else if (c < 0x800) {
-      s += static_cast<char>(0xC0 | (c >> 6));
-      s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      s += static_cast<char>(0xE0 | (c >> 12));
-      s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      s += static_cast<char>(0xF0 | (c >> 18));
-      s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return s;
 }
 
 // Equal as stored: the same bits, so that -0 and 0 differ.
