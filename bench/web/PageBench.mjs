@@ -52,18 +52,22 @@ function watchWindows() {
   observer.observe(document, { subtree: true, childList: true, attributes: true });
 }
 
-async function startUp(browser, url) {
+// Loads the page into a fresh browser context, as a first visit, waits until
+// both windows are shown and hands the page to `work`; closes the context.
+async function firstVisit(browser, url, work) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
     await page.evaluateOnNewDocument(watchWindows);
     await page.goto(url);
     await page.waitForFunction(() => window.benchShown !== undefined, { timeout: 30000 });
-    return await page.evaluate(() => window.benchShown);
+    return await work(page);
   } finally {
     await context.close();
   }
 }
+
+const startUp = (browser, url) => firstVisit(browser, url, (page) => page.evaluate(() => window.benchShown));
 
 // In the page: each window typed into the fields, one Draw to warm up, then
 // batches of clicks on Draw, each batch timed; the median batch's time per
@@ -95,12 +99,7 @@ function timeDraws(windows, y1, y2, batch, batches) {
 }
 
 async function draws(browser, url) {
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await context.newPage();
-    await page.evaluateOnNewDocument(watchWindows);
-    await page.goto(url);
-    await page.waitForFunction(() => window.benchShown !== undefined, { timeout: 30000 });
+  return firstVisit(browser, url, async (page) => {
     // The first Draw after the start, alone and cold.
     const first = await page.evaluate(() => {
       const draw = [...document.querySelectorAll('button')].find((b) => b.textContent === 'Draw');
@@ -112,9 +111,7 @@ async function draws(browser, url) {
     // module's hot functions again, optimised, only once they have run a while.
     await page.evaluate(timeDraws, windows, y1, y2, 50, 3);
     return { first, ...(await page.evaluate(timeDraws, windows, y1, y2, 50, 9)) };
-  } finally {
-    await context.close();
-  }
+  });
 }
 
 // A file as the server sends it for the given Accept-Encoding (none: plain).
