@@ -117,7 +117,9 @@ void ShowErrorBox(const std::string& message) {
     Box()(caption, text);
   } else {
     // No desktop to show it on: the message still reaches someone.
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    // (Plain writes: a format would bring the C library's long double code
+    // into the browser's module.)
+    std::fputs((caption + ": " + text + "\n").c_str(), stderr);
   }
 }
 

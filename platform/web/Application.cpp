@@ -2,10 +2,11 @@
 
 #include <emscripten.h>
 
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -29,11 +30,28 @@ namespace {
 bool running = false;
 
 // The colour of one XPM key, "c #RRGGBB"; anything else is transparent.
-uint32_t XpmColor(const std::string& key) {
+// (from_chars rather than the C library's readers, whose formatted input
+// brings its long double code into the module.)
+uint32_t XpmColor(std::string_view key) {
   const size_t hash = key.find("c #");
-  if (hash == std::string::npos || key.size() < hash + 9) return 0;
-  const uint32_t rgb = uint32_t(std::strtoul(key.substr(hash + 3, 6).c_str(), nullptr, 16));
+  if (hash == std::string_view::npos || key.size() < hash + 9) return 0;
+  uint32_t rgb = 0;
+  const char* digits = key.data() + hash + 3;
+  if (std::from_chars(digits, digits + 6, rgb, 16).ptr != digits + 6) return 0;
   return 0xFF000000u | rgb;
+}
+
+// The header's four numbers, "W H colours chars", each after spaces.
+bool XpmHeader(std::string_view header, int (&numbers)[4]) {
+  const char* at = header.data();
+  const char* end = at + header.size();
+  for (int& n : numbers) {
+    while (at != end && *at == ' ') ++at;
+    const auto [next, error] = std::from_chars(at, end, n);
+    if (error != std::errc()) return false;
+    at = next;
+  }
+  return true;
 }
 
 }  // namespace
@@ -57,14 +75,18 @@ TApplication::~TApplication() {
 }
 
 // The page's icon, from the XPM rows: "W H colours 1", one row a colour
-// ("k c #RRGGBB"), then the pixels, one character each.
+// ("k c #RRGGBB"), then the pixels, one character each. The site's page
+// links the build's PNG of the same picture, which then stands: decoding the
+// rows for nothing cost a start some 0.3 ms, most of it compiling the
+// decoder's code.
 void TApplication::SetIcon(const char* const* xpm) {
-  int width = 0, height = 0, colours = 0, chars = 0;
-  if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &chars) != 4 || chars != 1)
-    return;
+  if (PageHasIcon()) return;
+  int header[4];
+  if (!XpmHeader(xpm[0], header) || header[3] != 1) return;
+  const int width = header[0], height = header[1], colours = header[2];
   uint32_t palette[256] = {};
   for (int i = 0; i < colours; ++i) {
-    const std::string row = xpm[1 + i];
+    const std::string_view row = xpm[1 + i];
     if (!row.empty()) palette[static_cast<unsigned char>(row[0])] = XpmColor(row.substr(1));
   }
   // RGBA bytes in memory order, as the page's image data holds them.

@@ -48,10 +48,11 @@ void Pressed(TImage& image, int button, int x, int y, int flags) {
 void Paint(TImage& image) {
   image.Native().paintAsked = false;
   const TSurface& surface = image.Surface();
-  // Before the first drawing the area shows white, at its size.
+  // Before the first drawing the area shows white, at its size: filled by
+  // the page, which at the start saves making a white surface here and
+  // handing over its bytes (some 3 ms of the first frame).
   if (!image.HasSurface()) {
-    const TSurface white(image.Width(), image.Height());
-    PaintPixels(image.Native().id, white.Data(), white.Width(), white.Height());
+    PaintWhite(image.Native().id, image.Width(), image.Height());
     return;
   }
   PaintPixels(image.Native().id, surface.Data(), surface.Width(), surface.Height());

@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
-#include <unordered_map>
+#include <vector>
 
 // The page's side of each call is a function of TrigonPage (Page.js); a text
 // that the page returns comes in memory of the module's allocator, which the
@@ -14,6 +14,7 @@ EM_JS(char*, js_script_name, (), { return TrigonPage.newText(TrigonPage.scriptNa
 EM_JS(void, js_set_title, (const char* title), { TrigonPage.setTitle(UTF8ToString(title)); });
 EM_JS(void, js_set_icon, (const uint32_t* rgba, int w, int h),
       { TrigonPage.setIcon(HEAPU8.slice(rgba, rgba + w * h * 4), w, h); });
+EM_JS(int, js_has_icon, (), { return TrigonPage.hasIcon() ? 1 : 0; });
 EM_JS(void, js_error_box, (const char* caption, const char* text),
       { TrigonPage.errorBox(UTF8ToString(caption), UTF8ToString(text)); });
 EM_JS(void, js_end, (), { TrigonPage.end(); });
@@ -58,6 +59,7 @@ EM_JS(void, js_set_tab_order, (const int* ids, int n),
 EM_JS(void, js_ask_paint, (int id), { TrigonPage.askPaint(id); });
 EM_JS(void, js_paint, (int id, const uint8_t* rgba, int w, int h),
       { TrigonPage.paint(id, HEAPU8.subarray(rgba, rgba + w * h * 4), w, h); });
+EM_JS(void, js_paint_white, (int id, int w, int h), { TrigonPage.paintWhite(id, w, h); });
 EM_JS(void, js_copy_on_ctrl_c, (int form, int image), { TrigonPage.copyOnCtrlC(form, image); });
 EM_JS(void, js_copy, (const uint8_t* rgba, int w, int h),
       { TrigonPage.copy(HEAPU8.slice(rgba, rgba + w * h * 4), w, h); });
@@ -73,14 +75,29 @@ std::string Taken(char* text) {
   return s;
 }
 
-std::unordered_map<int, TControl*>& Controls() {
-  static std::unordered_map<int, TControl*> controls;
+// By element number: the page numbers its elements 0, 1, 2, ... as it
+// makes them and never reuses a number, so a list holds them without the
+// hashing (whose code, compiled at the first call, cost the start time).
+std::vector<TControl*>& Controls() {
+  static std::vector<TControl*> controls;
   return controls;
 }
 
-std::unordered_map<int, TForm*>& Forms() {
-  static std::unordered_map<int, TForm*> forms;
+std::vector<TForm*>& Forms() {
+  static std::vector<TForm*> forms;
   return forms;
+}
+
+template <typename T>
+void Put(std::vector<T*>& list, int id, T* object) {
+  if (id < 0) return;
+  if (size_t(id) >= list.size()) list.resize(size_t(id) + 1, nullptr);
+  list[size_t(id)] = object;
+}
+
+template <typename T>
+T* Get(const std::vector<T*>& list, int id) {
+  return id >= 0 && size_t(id) < list.size() ? list[size_t(id)] : nullptr;
 }
 
 }  // namespace
@@ -112,6 +129,7 @@ std::u32string Characters(std::string_view utf8) {
 void StartPage() { js_start(); }
 std::string ScriptName() { return Taken(js_script_name()); }
 void SetPageTitle(const std::string& title) { js_set_title(title.c_str()); }
+bool PageHasIcon() { return js_has_icon() != 0; }
 void SetPageIcon(const std::vector<uint32_t>& rgba, int width, int height) {
   js_set_icon(rgba.data(), width, height);
 }
@@ -178,6 +196,7 @@ std::vector<uint8_t> Rgba(const uint32_t* pixels, int width, int height) {
 void PaintPixels(int id, const uint32_t* pixels, int width, int height) {
   js_paint(id, Rgba(pixels, width, height).data(), width, height);
 }
+void PaintWhite(int id, int width, int height) { js_paint_white(id, width, height); }
 void CopyOnCtrlC(int form, int image) { js_copy_on_ctrl_c(form, image); }
 void CopyPixels(const uint32_t* pixels, int width, int height) {
   js_copy(Rgba(pixels, width, height).data(), width, height);
@@ -192,19 +211,13 @@ std::vector<uint8_t> ShapeText(const std::string& text, int& width, int& height)
   return cell;
 }
 
-void Register(int id, TControl* control) { Controls()[id] = control; }
-void Register(int id, TForm* form) { Forms()[id] = form; }
+void Register(int id, TControl* control) { Put(Controls(), id, control); }
+void Register(int id, TForm* form) { Put(Forms(), id, form); }
 void Forget(int id) {
-  Controls().erase(id);
-  Forms().erase(id);
+  if (Get(Controls(), id)) Put(Controls(), id, static_cast<TControl*>(nullptr));
+  if (Get(Forms(), id)) Put(Forms(), id, static_cast<TForm*>(nullptr));
 }
-TControl* ControlOf(int id) {
-  const auto it = Controls().find(id);
-  return it == Controls().end() ? nullptr : it->second;
-}
-TForm* FormOf(int id) {
-  const auto it = Forms().find(id);
-  return it == Forms().end() ? nullptr : it->second;
-}
+TControl* ControlOf(int id) { return Get(Controls(), id); }
+TForm* FormOf(int id) { return Get(Forms(), id); }
 
 }  // namespace platform::web

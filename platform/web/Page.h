@@ -52,6 +52,8 @@ void StartPage();
 std::string ScriptName();
 void SetPageTitle(const std::string& title);
 void SetPageIcon(const std::vector<uint32_t>& rgba, int width, int height);
+// Whether the page links an icon of its own.
+bool PageHasIcon();
 void ShowErrorDialog(const std::string& caption, const std::string& text);
 // Removes the windows and says that the program has ended.
 void EndPage();
@@ -88,6 +90,8 @@ void SetTabOrder(const std::vector<int>& ids);
 // The image's element: a repaint at the next frame, and the paint itself.
 void AskPaint(int id);
 void PaintPixels(int id, const uint32_t* pixels, int width, int height);
+// The same for an area that is white all over, which the page fills itself.
+void PaintWhite(int id, int width, int height);
 // Ctrl+C on the form copies its picture.
 void CopyOnCtrlC(int form, int image);
 void CopyPixels(const uint32_t* pixels, int width, int height);

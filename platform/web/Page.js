@@ -487,6 +487,16 @@ var TrigonPage = (function () {
     if (w > 0 && h > 0) context.putImageData(imageData(context, bytes, w, h), 0, 0);
   }
 
+  // Opaque white all over, the same pixels as a white buffer's.
+  function paintWhite(id, w, h) {
+    var canvas = elements[id], context = parts[id].context;
+    if (canvas.width !== w) canvas.width = w;
+    if (canvas.height !== h) canvas.height = h;
+    if (w <= 0 || h <= 0) return;
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, w, h);
+  }
+
   function copyOnCtrlC(form, image) { parts[form].copy = image; }
 
   // The picture at its design size as a PNG on the clipboard.
@@ -590,12 +600,18 @@ var TrigonPage = (function () {
     ok.focus();
   }
 
-  function setTitle(title) { document.title = title; }
+  // The page's own title stands when it is the same: setting it tells the
+  // browser again, which takes time from the start.
+  function setTitle(title) {
+    if (document.title !== title) document.title = title;
+  }
 
   // The page's own icon link, which the build writes from the same picture,
   // stands: making a PNG here took some 17 ms from the start.
+  function hasIcon() { return !!document.querySelector('link[rel="icon"]'); }
+
   function setIcon(bytes, w, h) {
-    if (document.querySelector('link[rel="icon"]')) return;
+    if (hasIcon()) return;
     var canvas = document.createElement('canvas');
     canvas.width = w;
     canvas.height = h;
@@ -643,7 +659,7 @@ var TrigonPage = (function () {
   }
 
   return {
-    start: start, scriptName: scriptName, newText: newText, setTitle: setTitle, setIcon: setIcon,
+    start: start, scriptName: scriptName, newText: newText, setTitle: setTitle, hasIcon: hasIcon, setIcon: setIcon,
     errorBox: errorBox, end: end, createForm: createForm, showForm: showForm,
     formVisible: function (id) { return !elements[id].hidden; },
     setClientSize: function (id, w, h) {
@@ -660,7 +676,7 @@ var TrigonPage = (function () {
     focus: focus,
     click: function (id) { elements[id].click(); },
     setName: setName, setDescription: setDescription, setTabOrder: setTabOrder,
-    askPaint: askPaint, paint: paint, copyOnCtrlC: copyOnCtrlC, copy: copy, shape: shape,
+    askPaint: askPaint, paint: paint, paintWhite: paintWhite, copyOnCtrlC: copyOnCtrlC, copy: copy, shape: shape,
     // For test programs only (platform/web/Driver.cpp): an element by its
     // number, the repaints that wait, and a clipboard of their own.
     element: function (id) { return elements[id] || null; },
