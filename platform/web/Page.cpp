@@ -100,6 +100,11 @@ T* Get(const std::vector<T*>& list, int id) {
   return id >= 0 && size_t(id) < list.size() ? list[size_t(id)] : nullptr;
 }
 
+template <typename T>
+void Drop(std::vector<T*>& list, int id) {
+  if (id >= 0 && size_t(id) < list.size()) list[size_t(id)] = nullptr;
+}
+
 }  // namespace
 
 // UTF-8 from the page is always well formed: the page's strings are
@@ -214,8 +219,8 @@ std::vector<uint8_t> ShapeText(const std::string& text, int& width, int& height)
 void Register(int id, TControl* control) { Put(Controls(), id, control); }
 void Register(int id, TForm* form) { Put(Forms(), id, form); }
 void Forget(int id) {
-  if (Get(Controls(), id)) Put(Controls(), id, static_cast<TControl*>(nullptr));
-  if (Get(Forms(), id)) Put(Forms(), id, static_cast<TForm*>(nullptr));
+  Drop(Controls(), id);
+  Drop(Forms(), id);
 }
 TControl* ControlOf(int id) { return Get(Controls(), id); }
 TForm* FormOf(int id) { return Get(Forms(), id); }

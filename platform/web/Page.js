@@ -480,19 +480,24 @@ var TrigonPage = (function () {
     return image;
   }
 
-  function paint(id, bytes, w, h) {
-    var canvas = elements[id], context = parts[id].context;
+  // The canvas at the picture's size; its context, or null when the picture
+  // has no pixels.
+  function sized(id, w, h) {
+    var canvas = elements[id];
     if (canvas.width !== w) canvas.width = w;
     if (canvas.height !== h) canvas.height = h;
-    if (w > 0 && h > 0) context.putImageData(imageData(context, bytes, w, h), 0, 0);
+    return w > 0 && h > 0 ? parts[id].context : null;
+  }
+
+  function paint(id, bytes, w, h) {
+    var context = sized(id, w, h);
+    if (context) context.putImageData(imageData(context, bytes, w, h), 0, 0);
   }
 
   // Opaque white all over, the same pixels as a white buffer's.
   function paintWhite(id, w, h) {
-    var canvas = elements[id], context = parts[id].context;
-    if (canvas.width !== w) canvas.width = w;
-    if (canvas.height !== h) canvas.height = h;
-    if (w <= 0 || h <= 0) return;
+    var context = sized(id, w, h);
+    if (!context) return;
     context.fillStyle = '#fff';
     context.fillRect(0, 0, w, h);
   }
@@ -600,26 +605,21 @@ var TrigonPage = (function () {
     ok.focus();
   }
 
-  // The page's own title stands when it is the same: setting it tells the
-  // browser again, which takes time from the start.
-  function setTitle(title) {
-    if (document.title !== title) document.title = title;
-  }
+  function setTitle(title) { document.title = title; }
 
   // The page's own icon link, which the build writes from the same picture,
-  // stands: making a PNG here took some 17 ms from the start.
+  // stands (the module then sets none): making a PNG here took some 17 ms
+  // from the start.
   function hasIcon() { return !!document.querySelector('link[rel="icon"]'); }
 
+  // For a page without an icon link of its own.
   function setIcon(bytes, w, h) {
-    if (hasIcon()) return;
     var canvas = document.createElement('canvas');
     canvas.width = w;
     canvas.height = h;
     var context = canvas.getContext('2d');
-    var image = context.createImageData(w, h);
-    image.data.set(bytes);
-    context.putImageData(image, 0, 0);
-    var link = document.querySelector('link[rel="icon"]') || document.createElement('link');
+    context.putImageData(imageData(context, bytes, w, h), 0, 0);
+    var link = document.createElement('link');
     link.rel = 'icon';
     link.type = 'image/png';
     link.href = canvas.toDataURL('image/png');
@@ -659,7 +659,8 @@ var TrigonPage = (function () {
   }
 
   return {
-    start: start, scriptName: scriptName, newText: newText, setTitle: setTitle, hasIcon: hasIcon, setIcon: setIcon,
+    start: start, scriptName: scriptName, newText: newText, setTitle: setTitle, hasIcon: hasIcon,
+    setIcon: setIcon,
     errorBox: errorBox, end: end, createForm: createForm, showForm: showForm,
     formVisible: function (id) { return !elements[id].hidden; },
     setClientSize: function (id, w, h) {
@@ -676,7 +677,8 @@ var TrigonPage = (function () {
     focus: focus,
     click: function (id) { elements[id].click(); },
     setName: setName, setDescription: setDescription, setTabOrder: setTabOrder,
-    askPaint: askPaint, paint: paint, paintWhite: paintWhite, copyOnCtrlC: copyOnCtrlC, copy: copy, shape: shape,
+    askPaint: askPaint, paint: paint, paintWhite: paintWhite, copyOnCtrlC: copyOnCtrlC, copy: copy,
+    shape: shape,
     // For test programs only (platform/web/Driver.cpp): an element by its
     // number, the repaints that wait, and a clipboard of their own.
     element: function (id) { return elements[id] || null; },
