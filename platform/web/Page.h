@@ -3,8 +3,9 @@
 // them by number. What the elements mean to the program is left to the
 // interface's classes; the look of the page to its style sheet.
 //
-// Sizes and positions are design pixels, which the page shows as CSS pixels
-// zoomed so that each is a whole number of screen pixels.
+// Sizes and positions are design pixels, which the page shows as CSS pixels;
+// a form that holds a picture shows it in whole blocks of device pixels, and
+// the page lays the windows out to fit its width.
 #pragma once
 
 #include <cstdint>

@@ -25,8 +25,19 @@ var TrigonPage = (function () {
   var dialogs = [];   // error boxes waiting for the one that shows
   var dialogOpen = false;
   var glyphCanvas = null;
-  var scale = 1;      // the desktop's scale: k over the device's pixel ratio
   var paintsAsked = [];  // images that repaint at the next frame
+  var forms = [];     // the forms' numbers, in the order they were made
+  var laidOut = {width: -1, ratio: -1};  // what the last layout was for
+  var status = null;  // the live region that speaks each new description
+  var inEvent = 0;    // inside an event of the page's (not the start)
+  var leaving = false;  // Escape was pressed: the next Tab leaves Trigon
+
+  // A frame's parts around its client area, in CSS pixels (trigon.css).
+  var BORDER = 1, CAPTION = 22;
+  // Between windows and the viewport's edge, where the design's places do not fit.
+  var GAP = 8;
+  // A finger that moves further than this (CSS pixels) before it lifts swipes.
+  var TAP_SLOP = 10;
 
   // The browser's clipboard, which answers later: a text read hands it to
   // `done`, a picture is written from a canvas. Test programs put a record
@@ -56,11 +67,14 @@ var TrigonPage = (function () {
   // Hands an event to the module. The end of the program unwinds from inside
   // the module as an exception of the runtime's, which ends here.
   function send(id, kind, x, y, flags) {
+    ++inEvent;
     try {
       _trigon_event(id, kind, x | 0, y | 0, flags | 0);
     } catch (e) {
       if (e === 'unwind' || (typeof ExitStatus !== 'undefined' && e instanceof ExitStatus)) return;
       throw e;
+    } finally {
+      --inEvent;
     }
   }
 
@@ -83,24 +97,118 @@ var TrigonPage = (function () {
     return p;
   }
 
-  // The design's zoom: each design pixel a whole number k of screen pixels,
-  // k the integer part of the device's pixel ratio (at least 1), so that a
-  // fractional ratio gives the unscaled windows, as on the desktops. The
-  // windows are laid out in whole CSS pixels and the desktop scaled as a
-  // whole from its top-left corner: at 1.5, a scale of 2/3 puts every design
-  // pixel on one screen pixel. CSS zoom would lay them out again in fractions
-  // of a CSS pixel, which Chromium rounds to the screen's pixels one edge at
-  // a time, the canvas half a pixel off and resampled.
-  function applyZoom() {
+  // The page's layout, again whenever the viewport's width or the device's
+  // pixel ratio changes (a rotation, a resize, the browser's zoom). The
+  // panel and every control are laid out in CSS pixels, so they follow the
+  // browser's zoom as any page's text does. A form that holds a picture shows
+  // it in whole k x k blocks of device pixels: k the largest whole number not
+  // above the pixel ratio at which the form still fits the viewport's width
+  // (at least 1), its client area scaled by k / ratio. On a phone of 390 CSS
+  // pixels at ratio 3, k is 2 and the plane's 466 picture pixels take 932
+  // device pixels, 310.67 CSS pixels.
+  //
+  // The windows stand at the design's places where those fit the width; else
+  // side by side from the left edge; else one above the other, each centred,
+  // in the design's order from left to right (the panel first: the work
+  // starts there, and the picture then stands right below its Draw button).
+  function layout() {
+    if (!desktop) return;
     var ratio = window.devicePixelRatio || 1;
+    var width = document.documentElement.clientWidth || window.innerWidth;
+    laidOut = {width: width, ratio: ratio};
+    var list = forms.filter(function (id) { return elements[id]; });
     var k = Math.max(1, Math.min(8, Math.floor(ratio + 1e-6)));
-    desktop.style.transformOrigin = '0 0';
-    scale = k / ratio;
-    desktop.style.transform = scale === 1 ? '' : 'scale(' + scale + ')';
-    if (window.matchMedia) {
-      matchMedia('(resolution: ' + ratio + 'dppx)')
-          .addEventListener('change', applyZoom, {once: true});
+    for (; k > 1; --k) {
+      var fit = list.every(function (id) {
+        return !parts[id].pictured || outerWidth(id, k / ratio) + 2 * GAP <= width;
+      });
+      if (fit) break;
     }
+    list.forEach(function (id) { sizeClient(id, parts[id].pictured ? k / ratio : 1); });
+    var order = list.slice().sort(function (a, b) { return parts[a].place[0] - parts[b].place[0]; });
+    var sizes = order.map(function (id) {
+      return [outerWidth(id, parts[id].scale), parts[id].size[1] * parts[id].scale + CAPTION + 2 * BORDER];
+    });
+    var places = order.map(function (id) { return parts[id].place; });
+    var designFits = order.every(function (id, i) { return places[i][0] + sizes[i][0] <= width; });
+    var sideBySide = sizes.reduce(function (sum, s) { return sum + s[0] + GAP; }, GAP) <= width;
+    var x = GAP, y = GAP;
+    order.forEach(function (id, i) {
+      var frame = elements[id];
+      if (designFits) {
+        frame.style.left = places[i][0] + 'px';
+        frame.style.top = places[i][1] + 'px';
+      } else if (sideBySide) {
+        frame.style.left = x + 'px';
+        frame.style.top = GAP + 'px';
+        x += sizes[i][0] + GAP;
+      } else {
+        frame.style.left = Math.max(GAP, Math.floor((width - sizes[i][0]) / 2)) + 'px';
+        frame.style.top = y + 'px';
+        y += sizes[i][1] + GAP;
+      }
+    });
+    if (Math.abs(ratio - Math.round(ratio)) > 1e-6) list.forEach(function (id) { align(id, ratio); });
+    if (window.matchMedia) {
+      matchMedia('(resolution: ' + ratio + 'dppx)').addEventListener('change', relayout, {once: true});
+    }
+  }
+
+  function relayout() {
+    var width = document.documentElement.clientWidth || window.innerWidth;
+    if (width !== laidOut.width || (window.devicePixelRatio || 1) !== laidOut.ratio) layout();
+  }
+
+  function outerWidth(id, scale) { return parts[id].size[0] * scale + 2 * BORDER; }
+
+  // The client area at its design size times the scale, and its controls at
+  // their places times the scale: a canvas so sized shows its picture's
+  // pixels as whole blocks where its edges fall on whole device pixels. (A
+  // CSS transform would not: at 1.1 its scale times the ratio is not exactly
+  // 1, and Chromium resamples the layer.)
+  //
+  // Chromium lays out in 64ths of a CSS pixel: at 2.625, 932 device pixels
+  // are 355.0476 CSS pixels, which it would round down to 355.03125 and then
+  // smooth the picture as it shrinks it by a hair. Each size is rounded up to
+  // a 64th, so that the picture is at least its k x k blocks and the
+  // browser's rounding to whole device pixels makes it exactly that.
+  function sizeClient(id, scale) {
+    var part = parts[id];
+    part.scale = scale;
+    part.client.style.width = up64(part.size[0] * scale) + 'px';
+    part.client.style.height = up64(part.size[1] * scale) + 'px';
+    for (var i = 0; i < parts.length; ++i) {
+      if (elements[i] && parts[i].form === id) placeControl(i);
+    }
+  }
+
+  function placeControl(id) {
+    var b = parts[id].rect, s = parts[parts[id].form].scale;
+    place(elements[id], b[0] * s, b[1] * s, up64(b[2] * s), up64(b[3] * s));
+  }
+
+  function up64(v) { return Math.ceil(v * 64 - 1e-6) / 64; }
+
+  // At a fractional ratio, moves a picture's form by less than a device pixel
+  // so that its client area starts on a whole device pixel, which a whole CSS
+  // pixel where one is within a few device pixels (at 1.5, every 3): then a
+  // mouse whose events carry whole CSS pixels reaches the same picture
+  // pixels on every layout. The browser's own rounding (a 1 CSS pixel border
+  // is 1 device pixel at 1.5) is measured, not assumed.
+  function align(id, ratio) {
+    var part = parts[id];
+    if (!part.pictured) return;
+    var step = 1;
+    for (var n = 1; n <= 4; ++n) {
+      if (Math.abs(n * ratio - Math.round(n * ratio)) < 1e-6) { step = Math.round(n * ratio); break; }
+    }
+    var frame = elements[id], origin = desktop.getBoundingClientRect();
+    var r = part.client.getBoundingClientRect();
+    var dx = r.left - origin.left, dy = r.top - origin.top;
+    var nx = Math.ceil(dx * ratio / step - 1e-6) * step / ratio;
+    var ny = Math.ceil(dy * ratio / step - 1e-6) * step / ratio;
+    frame.style.left = parseFloat(frame.style.left) + nx - dx + 'px';
+    frame.style.top = parseFloat(frame.style.top) + ny - dy + 'px';
   }
 
   function start() {
@@ -110,7 +218,20 @@ var TrigonPage = (function () {
       desktop.id = 'trigon-desktop';
       document.body.append(desktop);
     }
-    applyZoom();
+    var keys = document.createElement('p');
+    keys.id = 'trigon-keys';
+    keys.className = 'trigon-unseen';
+    keys.textContent = 'Escape, then Tab, leaves Trigon.';
+    desktop.after(keys);
+    // Each new description of a picture, spoken once, politely, where the
+    // focus stays; and the end.
+    status = document.createElement('div');
+    status.id = 'trigon-status';
+    status.className = 'trigon-unseen';
+    status.setAttribute('role', 'status');
+    status.setAttribute('aria-live', 'polite');
+    document.body.append(status);
+    window.addEventListener('resize', relayout);
     // The active window is the one with the focus; its caption says so.
     document.addEventListener('focusin', markActive);
     document.addEventListener('focusout', function () { setTimeout(markActive, 0); });
@@ -140,14 +261,40 @@ var TrigonPage = (function () {
   // Return on a button clicks it once, not again while the key repeats (a
   // field takes no Return: there is no default button); Ctrl+C copies the
   // picture where the form has one.
+  //
+  // The ring keeps the keyboard inside Trigon, so Escape, then Tab (or
+  // Shift+Tab) leaves it for the rest of a page that holds it, as the page
+  // says (#trigon-keys); a form without a control to take the focus (the
+  // plane) hands Tab to one that has.
   function key(form, e) {
     var part = parts[form];
+    var wasLeaving = leaving;
+    // (Shift alone, on its way to Shift+Tab, keeps an Escape's leave.)
+    if (e.key !== 'Shift') leaving = e.key === 'Escape' && !e.ctrlKey && !e.altKey && !e.metaKey;
     if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      if (wasLeaving) {
+        // The browser's own Tab moves on from the document's last element in
+        // its order (Shift+Tab: its first), out of the document: into the
+        // page that frames Trigon, or the browser's own bar. From an element
+        // outside the order, both browsers would go to the first one.
+        var all = Array.prototype.filter.call(
+            document.querySelectorAll('button, input, [tabindex]'), function (el) {
+              return el.tabIndex >= 0 && !el.disabled && el.getClientRects().length > 0;
+            });
+        if (all.length) all[e.shiftKey ? 0 : all.length - 1].focus({preventScroll: true});
+        return;
+      }
       e.preventDefault();
       var order = part.order.filter(function (id) {
         return elements[id] && !elements[id].disabled;
       });
-      if (!order.length) return;
+      if (!order.length) {
+        var other = forms.find(function (id) {
+          return id !== form && elements[id] && !elements[id].hidden && parts[id].order.length;
+        });
+        if (other !== undefined) activate(other);
+        return;
+      }
       var at = order.indexOf(document.activeElement ? document.activeElement.trigonId : -1);
       var next = at < 0 ? (e.shiftKey ? order.length - 1 : 0)
                         : (at + (e.shiftKey ? order.length - 1 : 1)) % order.length;
@@ -226,16 +373,21 @@ var TrigonPage = (function () {
     bar.append(title, close);
     var client = document.createElement('div');
     client.className = 'client';
-    client.style.width = w + 'px';
-    client.style.height = h + 'px';
     client.style.fontSize = font + 'px';
     if (color >= 0) client.style.background = css(color);
     frame.append(bar, client);
-    var id = add(frame, {kind: 'form', client: client, title: title, order: [], last: -1,
-                         copy: -1});
+    var id = add(frame, {kind: 'form', client: client, title: title, order: [],
+                         last: -1, copy: -1, place: [l, t], size: [w, h], scale: 1,
+                         pictured: false});
+    sizeClient(id, 1);
+    forms.push(id);
     title.id = 'trigon-caption-' + id;
+    // The close box is named by its window: "Close Graphic Plane".
+    close.id = 'trigon-close-' + id;
+    close.setAttribute('aria-labelledby', close.id + ' ' + title.id);
     frame.setAttribute('role', 'region');
     frame.setAttribute('aria-labelledby', title.id);
+    frame.setAttribute('aria-describedby', 'trigon-keys');
     close.addEventListener('click', function () { send(id, CLOSE); });
     // The close box takes no focus: the window's control keeps it.
     close.addEventListener('mousedown', function (e) { e.preventDefault(); });
@@ -249,7 +401,10 @@ var TrigonPage = (function () {
 
   function showForm(id, visible) {
     elements[id].hidden = !visible;
-    if (visible) raise(id);
+    if (visible) {
+      raise(id);
+      layout();
+    }
   }
 
   function activate(id) {
@@ -273,7 +428,7 @@ var TrigonPage = (function () {
   }
 
   function createControl(form, kind, l, t, w, h, text, font, checked) {
-    var element, part = {kind: kind, form: form, caption: text};
+    var element, part = {kind: kind, form: form, caption: text, rect: [l, t, w, h]};
     if (kind === BUTTON) {
       element = document.createElement('button');
       element.type = 'button';
@@ -305,10 +460,10 @@ var TrigonPage = (function () {
     element.tabIndex = kind === STATIC_TEXT || kind === IMAGE ? -1 : 0;
     if (kind === STATIC_TEXT || kind === IMAGE) element.removeAttribute('tabindex');
     element.style.fontSize = font + 'px';
-    place(element, l, t, w, h);
     var id = add(element, part);
     var client = parts[form].client;
     client.append(element);
+    placeControl(id);
     if (kind === BUTTON) {
       element.addEventListener('click', function () { send(id, CLICK); });
     } else if (kind === EDIT) {
@@ -323,7 +478,17 @@ var TrigonPage = (function () {
       client.append(part.description);
       part.context = element.getContext('2d');
       part.lastPress = null;
-      element.addEventListener('pointerdown', function (e) { press(id, e); });
+      part.touch = null;
+      if (!parts[form].pictured) {
+        parts[form].pictured = true;
+        layout();
+      }
+      element.addEventListener('pointerdown', function (e) {
+        if (e.pointerType === 'touch') touchDown(id, e); else press(id, e);
+      });
+      element.addEventListener('pointermove', function (e) { touchMove(id, e); });
+      element.addEventListener('pointerup', function (e) { touchUp(id, e); });
+      element.addEventListener('pointercancel', function () { part.touch = null; });
       element.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     }
     return id;
@@ -367,8 +532,35 @@ var TrigonPage = (function () {
     send(id, MOUSE_DOWN, x, y, button | (flags << 2));
   }
 
+  // A finger picks when it lifts, where it first touched: a tap. The canvas
+  // lets the browser pan and zoom the page (touch-action: manipulation), and
+  // the browser says when a touch became a swipe or a pinch: it cancels the
+  // pointer. A finger that moved more than TAP_SLOP CSS pixels, or a second
+  // finger on the picture, makes the touch a gesture too; a gesture picks
+  // nothing.
+  function touchDown(id, e) {
+    var part = parts[id];
+    part.touch = e.isPrimary && e.button === 0 ? {pointerId: e.pointerId, down: e} : null;
+  }
+
+  function touchMove(id, e) {
+    var touch = parts[id].touch;
+    if (!touch || touch.pointerId !== e.pointerId) return;
+    if (Math.hypot(e.clientX - touch.down.clientX, e.clientY - touch.down.clientY) > TAP_SLOP) {
+      parts[id].touch = null;
+    }
+  }
+
+  function touchUp(id, e) {
+    var touch = parts[id].touch;
+    if (!touch || touch.pointerId !== e.pointerId) return;
+    parts[id].touch = null;
+    press(id, touch.down);
+  }
+
   function setBounds(id, l, t, w, h) {
-    place(elements[id], l, t, w, h);
+    parts[id].rect = [l, t, w, h];
+    placeControl(id);
     if (parts[id].bounds) parts[id].bounds = [l, t, w, h];
   }
 
@@ -454,8 +646,15 @@ var TrigonPage = (function () {
     }
   }
 
+  // A new description is spoken once when a command made it; the one the
+  // start sets is only there to be read.
   function setDescription(id, description) {
     parts[id].description.textContent = description;
+    if (inEvent) announce(description);
+  }
+
+  function announce(s) {
+    if (status && status.textContent !== s) status.textContent = s;
   }
 
   function askPaint(id) {
@@ -597,9 +796,6 @@ var TrigonPage = (function () {
       markActive();
       if (dialogs.length) errorBox.apply(null, dialogs.shift());
     });
-    // The box shows above the page, outside the desktop's scale: zoomed
-    // alike, it matches the windows.
-    box.style.zoom = String(scale);
     desktop.append(box);
     box.showModal();
     ok.focus();
@@ -634,10 +830,18 @@ var TrigonPage = (function () {
     }
   }
 
-  // The program has ended: its windows leave the page, which says so.
+  // The program has ended: its windows leave the page, which says so where
+  // the topmost of them stood, with the focus and aloud.
   function end() {
+    var top = Infinity, left = Infinity;
     for (var i = 0; i < elements.length; ++i) {
-      if (elements[i] && parts[i].kind === 'form') elements[i].remove();
+      if (elements[i] && parts[i].kind === 'form') {
+        if (!elements[i].hidden && elements[i].offsetTop < top) {
+          top = elements[i].offsetTop;
+          left = elements[i].offsetLeft;
+        }
+        elements[i].remove();
+      }
     }
     var box = desktop.querySelector('dialog');
     if (box) box.remove();
@@ -646,9 +850,15 @@ var TrigonPage = (function () {
       ended = document.createElement('p');
       ended.id = 'trigon-ended';
       ended.textContent = 'Trigon has ended. Reload the page to start it again.';
-      document.body.append(ended);
     }
+    if (top === Infinity) top = left = GAP;
+    ended.style.left = left + 'px';
+    ended.style.top = top + 'px';
+    ended.tabIndex = -1;
+    desktop.append(ended);
     ended.hidden = false;
+    ended.focus();
+    announce(ended.textContent);
   }
 
   function destroy(id) {
@@ -664,8 +874,8 @@ var TrigonPage = (function () {
     errorBox: errorBox, end: end, createForm: createForm, showForm: showForm,
     formVisible: function (id) { return !elements[id].hidden; },
     setClientSize: function (id, w, h) {
-      parts[id].client.style.width = w + 'px';
-      parts[id].client.style.height = h + 'px';
+      parts[id].size = [w, h];
+      layout();
     },
     makeMain: function (id) { parts[id].main = true; },
     activate: activate, focusedIn: focusedIn, destroy: destroy, createControl: createControl,

@@ -3,6 +3,7 @@
 // reads or presses, found by what they say (a field by its name, a button by
 // its text). What to check is left to the check modules.
 import { readPng } from './Png.mjs';
+import { compareWithReference } from './Reference.mjs';
 
 // The viewport in CSS pixels: room for both windows at their places.
 export const kViewport = { width: 1100, height: 600 };
@@ -15,13 +16,19 @@ export const kDrawn =
   'Triangle A (-20.000, -10.000), B (10.000, 50.000), C (30.000, 25.000); x from -40.000 to ' +
   '70.000, y from -30.000 to 80.000; axes with ticks every 10^1 on x and 10^1 on y.';
 
-// Opens the program in a new page of the browser at the ratio; resolves once
-// both windows show.
-export async function openTrigon(t, { ratio = 1 } = {}) {
+// Opens the program in a new page of the browser at the ratio, in a
+// viewport of the given CSS size (a desktop window's by default), as a phone
+// or a tablet shows it when `mobile` (Chromium's mobile emulation, with
+// touch; Firefox's remote protocol has none: there the viewport alone);
+// resolves once both windows show. A console error, or a page's uncaught
+// exception, is recorded for the run's last check.
+export async function openTrigon(t, { ratio = 1, viewport = kViewport, mobile = false, url = t.url } = {}) {
   const page = await t.browser.newPage();
   page.on('pageerror', (e) => t.pageErrors.push(String(e.message ?? e)));
-  await page.setViewport({ ...kViewport, deviceScaleFactor: ratio });
-  await page.goto(t.url);
+  page.on('console', (m) => { if (m.type() === 'error') t.pageErrors.push(`console: ${m.text()}`); });
+  const emulated = mobile && t.kind === 'chromium' ? { isMobile: true, hasTouch: true } : {};
+  await page.setViewport({ ...viewport, deviceScaleFactor: ratio, ...emulated });
+  await page.goto(url);
   await page.waitForFunction(
     () => document.querySelectorAll('section.form:not([hidden])').length === 2,
     { timeout: 20000, polling: 50 });
@@ -44,7 +51,7 @@ export async function waitUntil(page, fn, ...args) {
 // what a user reads.
 const helpers = `globalThis.trigon = {
   field: (name) => document.querySelector('input[aria-label="' + name + '"]'),
-  button: (text) => [...document.querySelectorAll('.client > button')].find((e) => e.textContent === text),
+  button: (text) => [...document.querySelectorAll('.client button')].find((e) => e.textContent === text),
   focused: () => document.activeElement.getAttribute('aria-label') || document.activeElement.textContent,
   description: () => document.getElementById(document.querySelector('canvas').getAttribute('aria-describedby')).textContent,
   dialog: () => {
@@ -53,6 +60,11 @@ const helpers = `globalThis.trigon = {
   },
   centre: (e) => { const r = e.getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; },
   canvas: () => { const r = document.querySelector('canvas').getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; },
+  frames: () => [...document.querySelectorAll('section.form:not([hidden])')].map((f) => {
+    const r = f.getBoundingClientRect();
+    return { caption: f.querySelector('.title').textContent, left: r.left + scrollX, top: r.top + scrollY, width: r.width, height: r.height };
+  }),
+  spoken: () => document.querySelector('[role="status"][aria-live="polite"]')?.textContent ?? null,
 };`;
 
 // The viewport as the screen shows it, in device pixels.
@@ -76,4 +88,79 @@ export async function retype(page, name, text) {
   await clickField(page, name);
   await page.evaluate((s) => trigon.field(s).select(), name);
   await page.keyboard.type(text);
+}
+
+// Picks at picture pixels as a user does, each press (or tap) at a whole CSS
+// pixel of the viewport, which is what Firefox's pointer events and
+// Chromium's touches carry: at the first whole CSS pixel inside the pixel
+// asked for, or inside its nearest neighbour that holds one (at ratio 3 with
+// 2 x 2 blocks a picture pixel is 2/3 of a CSS pixel). Each press is
+// scrolled into view first and taken before the next, as a user's are.
+// Returns the pixels pressed and the fields' texts after each.
+export async function pickAt(page, pixels, touch) {
+  const pressed = [], fields = [];
+  for (const [x, y] of pixels) {
+    await page.evaluate((x, y) => {
+      const r = document.querySelector('canvas').getBoundingClientRect();
+      scrollTo(0, Math.max(0, Math.round(r.top + scrollY + y * r.height / 453 - innerHeight / 2)));
+      return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+    }, x, y);
+    const r = await page.evaluate(() => trigon.canvas());
+    const one = (start, size, p, n) => {
+      for (const q of [p, p + 1, p - 1]) {
+        const at = Math.ceil(start + q * size / n - 1e-6);
+        if (Math.floor((at - start) * n / size + 1e-6) === q) return [q, at];
+      }
+      throw new Error(`no whole CSS pixel near picture pixel ${p}`);
+    };
+    const [px, cx] = one(r.left, r.width, x, 466), [py, cy] = one(r.top, r.height, y, 453);
+    const before = await page.evaluate(() => trigon.spoken());
+    if (touch) await page.touchscreen.tap(cx, cy);
+    else await page.mouse.click(cx, cy);
+    await waitUntil(page, (s) => trigon.spoken() !== s, before);
+    pressed.push([px, py]);
+    fields.push(await page.evaluate(() => ['A x', 'A y', 'B x', 'B y', 'C x', 'C y'].map((n) => trigon.field(n).value)));
+  }
+  return { pressed, fields };
+}
+
+// The fields' texts that picking these pixels writes, in the initial fields'
+// window (x from -40 to 70, y from -30 to 80; 466 x 453 pixels, the world
+// coordinate of a pixel's top-left corner), seven characters with three
+// decimals.
+export function pickedTexts(pixels) {
+  const text = (v) => v.toFixed(3).padStart(7);
+  return pixels.flatMap(([x, y]) => [text(-40 + x * 110 / 466), text(80 - y * 110 / 453)]);
+}
+
+// The picture of the initial Draw at pixel ratio `ratio`, compared with the
+// Linux one: the canvas scrolled into view, read back from a screenshot.
+// Returns the reasons it differs (none: the same).
+export async function comparePicture(t, page, ratio, k) {
+  // The paint follows at the next frame: wait for two.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  // The viewport, with the picture scrolled into it where it fits; else the
+  // whole page (which Chromium's mobile emulation resamples: so only where
+  // the picture is taller than the viewport).
+  const fits = await page.evaluate(() => {
+    const c = document.querySelector('canvas');
+    c.scrollIntoView({ block: 'nearest' });
+    return c.getBoundingClientRect().height <= innerHeight;
+  });
+  const r = await page.evaluate((fits) => {
+    const r = trigon.canvas();
+    return fits ? r : { ...r, left: r.left + scrollX, top: r.top + scrollY };
+  }, fits);
+  const image = readPng(await page.screenshot({ type: 'png', fullPage: !fits }));
+  const left = Math.round(r.left * ratio), top = Math.round(r.top * ratio);
+  const size = [Math.round(r.width * ratio), Math.round(r.height * ratio)];
+  const found = compareWithReference(t.reference, image, left, top, k);
+  const reasons = [];
+  if (size[0] !== t.reference.width * k || size[1] !== t.reference.height * k)
+    reasons.push(`the canvas is ${size[0]} x ${size[1]} screen pixels`);
+  if (found.different) reasons.push(`${found.different} of ${found.compared} pixels differ (${found.where})`);
+  if (found.broken) reasons.push(`${found.broken} screen pixels break their ${k} x ${k} block`);
+  if (found.compared < t.reference.width * t.reference.height * 0.9)
+    reasons.push(`only ${found.compared} pixels outside the label cells`);
+  return reasons;
 }

@@ -24,6 +24,7 @@
 //   t.reference the Linux picture (Reference.mjs), or null
 //   t.pass(name), t.fail(name, reason), t.skip(name, reason),
 //   t.expect(name, got, expected)  (equal as JSON, else a FAIL saying both)
+//   t.note(text)  a line of what was measured: "NOTE <browser> <text>"
 //   t.pageErrors the uncaught exceptions of pages opened with openTrigon
 // A check that throws is reported as failed under its function's name.
 // Checks run in the order below, one after another; a check that stops the
@@ -36,6 +37,7 @@ import { readReference } from './Reference.mjs';
 
 const checks = [
   (await import('./WindowsCheck.mjs')).default,
+  (await import('./LayoutCheck.mjs')).default,
   (await import('./PictureCheck.mjs')).default,
   (await import('./PickingCheck.mjs')).default,
   (await import('./TabCheck.mjs')).default,
@@ -43,6 +45,10 @@ const checks = [
   (await import('./PasteCheck.mjs')).default,
   (await import('./CopyCheck.mjs')).default,
   (await import('./ReaderCheck.mjs')).default,
+  (await import('./TouchCheck.mjs')).default,
+  (await import('./KeyboardCheck.mjs')).default,
+  (await import('./SpokenCheck.mjs')).default,
+  (await import('./EndCheck.mjs')).default,
   // Last: it stops the server.
   async function offline(t) {
     const { offlineCheck } = await import('./OfflineCheck.mjs');
@@ -96,6 +102,7 @@ for (const kind of kinds) {
     pass: (name) => line('PASS', name),
     fail: (name, reason) => { ++failed; line('FAIL', name, reason); },
     skip: (name, reason) => line('SKIP', name, reason),
+    note: (text) => console.log(`NOTE ${kind} ${text}`),
     expect(name, got, expected) {
       const a = JSON.stringify(got), b = JSON.stringify(expected);
       if (a === b) this.pass(name);
