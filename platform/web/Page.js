@@ -124,7 +124,10 @@ var TrigonPage = (function () {
       });
       if (fit) break;
     }
-    list.forEach(function (id) { sizeClient(id, parts[id].pictured ? k / ratio : 1); });
+    list.forEach(function (id) {
+      parts[id].k = parts[id].pictured ? k : 1;
+      sizeClient(id, parts[id].pictured ? k / ratio : 1);
+    });
     var order = list.slice().sort(function (a, b) { return parts[a].place[0] - parts[b].place[0]; });
     var sizes = order.map(function (id) {
       return [outerWidth(id, parts[id].scale), parts[id].size[1] * parts[id].scale + CAPTION + 2 * BORDER];
@@ -185,30 +188,62 @@ var TrigonPage = (function () {
   function placeControl(id) {
     var b = parts[id].rect, s = parts[parts[id].form].scale;
     place(elements[id], b[0] * s, b[1] * s, up64(b[2] * s), up64(b[3] * s));
+    if (parts[id].kind === IMAGE) sizeCanvas(id);
+  }
+
+  // A picture's canvas is sized in whole CSS pixels that are whole device
+  // pixels too, its buffer a pixel a device pixel, and the picture drawn in
+  // its top-left corner in k x k blocks; the client area, the picture's
+  // exact size, clips the rest. Chromium draws a canvas whose CSS size is a
+  // fraction (233 x 226.5 CSS pixels for 466 x 453 device pixels at ratio 2,
+  // with k = 1) with a row stretched, whatever its device size: so no canvas
+  // is given one. At ratio 1 the canvas is the picture's size, as before.
+  function sizeCanvas(id) {
+    var part = parts[id], canvas = elements[id], form = parts[part.form];
+    var ratio = laidOut.ratio > 0 ? laidOut.ratio : window.devicePixelRatio || 1;
+    var k = form.k || 1, step = cssStep(ratio);
+    var w = part.rect[2] * k / ratio, h = part.rect[3] * k / ratio;
+    var cw = Math.ceil(w / step - 1e-6) * step, ch = Math.ceil(h / step - 1e-6) * step;
+    canvas.style.width = cw + 'px';
+    canvas.style.height = ch + 'px';
+    var dw = Math.round(cw * ratio), dh = Math.round(ch * ratio);
+    if (part.k === k && canvas.width === dw && canvas.height === dh) return;
+    part.k = k;
+    part.ratio = ratio;
+    canvas.width = dw;
+    canvas.height = dh;
+    show(id);
   }
 
   function up64(v) { return Math.ceil(v * 64 - 1e-6) / 64; }
 
-  // At a fractional ratio, moves a picture's form by less than a device pixel
-  // so that its client area starts on a whole device pixel, which a whole CSS
-  // pixel where one is within a few device pixels (at 1.5, every 3): then a
-  // mouse whose events carry whole CSS pixels reaches the same picture
-  // pixels on every layout. The browser's own rounding (a 1 CSS pixel border
-  // is 1 device pixel at 1.5) is measured, not assumed.
+  // At a fractional ratio, moves a picture's form by a few CSS pixels at
+  // most so that its client area starts on a whole CSS pixel that is also a
+  // whole device pixel (at 1.5, every 2 CSS pixels; at 1.1, every 10), where
+  // its canvas can be drawn exactly (sizeCanvas); a mouse whose events carry
+  // whole CSS pixels then reaches the same picture pixels on every layout.
+  // The browser's own rounding (a 1 CSS pixel border is 1 device pixel at
+  // 1.5) is measured, not assumed.
   function align(id, ratio) {
     var part = parts[id];
     if (!part.pictured) return;
-    var step = 1;
-    for (var n = 1; n <= 4; ++n) {
-      if (Math.abs(n * ratio - Math.round(n * ratio)) < 1e-6) { step = Math.round(n * ratio); break; }
-    }
+    var step = cssStep(ratio);
     var frame = elements[id], origin = desktop.getBoundingClientRect();
     var r = part.client.getBoundingClientRect();
     var dx = r.left - origin.left, dy = r.top - origin.top;
-    var nx = Math.ceil(dx * ratio / step - 1e-6) * step / ratio;
-    var ny = Math.ceil(dy * ratio / step - 1e-6) * step / ratio;
+    var nx = Math.round(dx / step) * step, ny = Math.round(dy / step) * step;
     frame.style.left = parseFloat(frame.style.left) + nx - dx + 'px';
     frame.style.top = parseFloat(frame.style.top) + ny - dy + 'px';
+  }
+
+  // The fewest whole CSS pixels that are also whole device pixels: 1 at a
+  // whole ratio, 2 at 1.5, 4 at 1.25 and 1.75, 8 at 2.625, 10 at 1.1 (and 1
+  // where none is within 16).
+  function cssStep(ratio) {
+    for (var n = 1; n <= 16; ++n) {
+      if (Math.abs(n * ratio - Math.round(n * ratio)) < 1e-4) return n;
+    }
+    return 1;
   }
 
   function start() {
@@ -502,8 +537,8 @@ var TrigonPage = (function () {
   }
 
   // A press of a mouse button, or a touch or a pen on the canvas, at the
-  // design pixel under it: the canvas's pixels are the design's, whatever its
-  // size on the screen.
+  // picture pixel under it: each a k x k block of device pixels from the
+  // canvas's corner.
   function press(id, e) {
     var part = parts[id], canvas = elements[id];
     var button = e.button === 0 ? 0 : e.button === 2 ? 1 : e.button === 1 ? 2 : -1;
@@ -512,8 +547,9 @@ var TrigonPage = (function () {
     // takes the press, at 0 in that direction, as the desktops pass it on.
     var r = canvas.getBoundingClientRect();
     var w = part.bounds[2], h = part.bounds[3];
-    var x = r.width > 0 ? Math.floor((e.clientX - r.left) * w / r.width) : 0;
-    var y = r.height > 0 ? Math.floor((e.clientY - r.top) * h / r.height) : 0;
+    var perCss = canvas.width > 0 && r.width > 0 ? canvas.width / r.width / (part.k || 1) : 1;
+    var x = r.width > 0 ? Math.floor((e.clientX - r.left) * perCss + 1e-6) : 0;
+    var y = r.height > 0 ? Math.floor((e.clientY - r.top) * perCss + 1e-6) : 0;
     x = Math.max(Math.min(x, w - 1), 0);
     y = Math.max(Math.min(y, h - 1), 0);
     // The second press of a double click: the same button soon after, close by.
@@ -679,26 +715,42 @@ var TrigonPage = (function () {
     return image;
   }
 
-  // The canvas at the picture's size; its context, or null when the picture
-  // has no pixels.
-  function sized(id, w, h) {
-    var canvas = elements[id];
-    if (canvas.width !== w) canvas.width = w;
-    if (canvas.height !== h) canvas.height = h;
-    return w > 0 && h > 0 ? parts[id].context : null;
-  }
-
+  // The picture is kept (part.picture: its image data, or 'white') for the
+  // canvas to show again after a layout resized it.
   function paint(id, bytes, w, h) {
-    var context = sized(id, w, h);
-    if (context) context.putImageData(imageData(context, bytes, w, h), 0, 0);
+    parts[id].picture = w > 0 && h > 0 ? imageData(parts[id].context, bytes, w, h) : null;
+    show(id);
   }
 
   // Opaque white all over, the same pixels as a white buffer's.
   function paintWhite(id, w, h) {
-    var context = sized(id, w, h);
-    if (!context) return;
-    context.fillStyle = '#fff';
-    context.fillRect(0, 0, w, h);
+    parts[id].picture = w > 0 && h > 0 ? 'white' : null;
+    show(id);
+  }
+
+  // The picture on the canvas in k x k blocks: at k = 1 its pixels as they
+  // are; else through a canvas of the picture's size, enlarged without
+  // smoothing.
+  function show(id) {
+    var part = parts[id], canvas = elements[id], context = part.context, picture = part.picture;
+    if (!picture || !canvas.width || !canvas.height) return;
+    var k = part.k || 1;
+    if (picture === 'white') {
+      context.fillStyle = '#fff';
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      return;
+    }
+    if (k === 1) {
+      context.putImageData(picture, 0, 0);
+      return;
+    }
+    if (!part.source) part.source = document.createElement('canvas');
+    var source = part.source;
+    if (source.width !== picture.width) source.width = picture.width;
+    if (source.height !== picture.height) source.height = picture.height;
+    source.getContext('2d').putImageData(picture, 0, 0);
+    context.imageSmoothingEnabled = false;
+    context.drawImage(source, 0, 0, picture.width * k, picture.height * k);
   }
 
   function copyOnCtrlC(form, image) { parts[form].copy = image; }

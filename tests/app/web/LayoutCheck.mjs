@@ -29,11 +29,6 @@ const kRows = [
   ['desktop at 175 %', 628, 343, 1.75, false, 1, 'design'],
   ['desktop at 200 %', 550, 400, 2, false, 2, 'stacked'],
 ];
-// Where Chromium does not yet show the picture in exact blocks (some of its
-// pixels a row or a column off, or smoothed at 1.1), while Firefox does:
-// an open fault of ours, left out of the picture's comparison until mended.
-const kNotYetExact = ['390 x 844 @ 3', '412 x 915 @ 2.625', '360 x 740 @ 2', '915 x 412 @ 2.625',
-  '1000 x 545 @ 1.1'];
 const kPresses = [[84, 370], [211, 123], [296, 226]];
 
 // What a row is checked for, from the page as it stands.
@@ -46,7 +41,7 @@ async function measure(page) {
       : Math.abs(panel.top - plane.top) < 1 ? 'side by side'
       : plane.top >= panel.top + panel.height ? 'stacked' : 'overlapping';
     const client = document.querySelector('.form .client');  // the panel's
-    const canvas = document.querySelector('canvas').getBoundingClientRect();
+    const canvas = trigon.canvas();
     return {
       k: Math.round(canvas.width * devicePixelRatio / 466 * 1000) / 1000,
       arrangement,
@@ -81,9 +76,7 @@ export default async function layoutCheck(t) {
 
       await clickButton(page, 'Draw');
       await waitUntil(page, (s) => trigon.description() === s, kDrawn);
-      if (t.kind === 'chromium' && kNotYetExact.includes(`${width} x ${height} @ ${ratio}`)) {
-        t.note(`${row}: the picture is not compared: not yet whole blocks in Chromium`);
-      } else if (t.reference) {
+      if (t.reference) {
         const reasons = await comparePicture(t, page, ratio, k);
         if (reasons.length) t.fail(`${row}: Draw shows the Linux picture in ${k} x ${k} blocks`, reasons.join('; '));
         else t.pass(`${row}: Draw shows the Linux picture in ${k} x ${k} blocks`);

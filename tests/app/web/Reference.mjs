@@ -42,13 +42,14 @@ export function compareWithReference(reference, image, left, top, k) {
   const { width, height } = reference;
   if (left < 0 || top < 0 || left + width * k > image.width || top + height * k > image.height)
     return { different: -1, broken: -1, compared: 0, where: 'the picture is off the image' };
-  let where = '';
+  let where = '', brokenAt = '';
   for (let y = 0; y < height; ++y) {
     for (let x = 0; x < width; ++x) {
       const shown = image.pixels[(top + y * k) * image.width + left + x * k];
       for (let dy = 0; dy < k; ++dy)
         for (let dx = 0; dx < k; ++dx)
-          broken += image.pixels[(top + y * k + dy) * image.width + left + x * k + dx] !== shown;
+          if (image.pixels[(top + y * k + dy) * image.width + left + x * k + dx] !== shown && !broken++)
+            brokenAt = `the first broken block at (${x}, ${y})`;
       if (reference.inCell(x, y)) continue;
       ++compared;
       if (shown !== reference.pixels[y * width + x]) {
@@ -57,7 +58,7 @@ export function compareWithReference(reference, image, left, top, k) {
       }
     }
   }
-  return { different, broken, compared, where };
+  return { different, broken, compared, where: [where, brokenAt].filter(Boolean).join('; ') };
 }
 
 const hex = (v) => '#' + v.toString(16).padStart(6, '0');

@@ -59,7 +59,8 @@ const helpers = `globalThis.trigon = {
     return d && [d.getAttribute('role'), d.querySelector('.caption').textContent, d.querySelector('p').textContent];
   },
   centre: (e) => { const r = e.getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; },
-  canvas: () => { const r = document.querySelector('canvas').getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; },
+  // The picture on the screen: the plane's client area, which its canvas fills (or overfills by less than a block, clipped).
+  canvas: () => { const r = document.querySelector('canvas').parentElement.getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; },
   frames: () => [...document.querySelectorAll('section.form:not([hidden])')].map((f) => {
     const r = f.getBoundingClientRect();
     return { caption: f.querySelector('.title').textContent, left: r.left + scrollX, top: r.top + scrollY, width: r.width, height: r.height };
@@ -105,15 +106,19 @@ export async function pickAt(page, pixels, touch) {
       scrollTo(0, Math.max(0, Math.round(r.top + scrollY + y * r.height / 453 - innerHeight / 2)));
       return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
     }, x, y);
-    const r = await page.evaluate(() => trigon.canvas());
-    const one = (start, size, p, n) => {
-      for (const q of [p, p + 1, p - 1]) {
-        const at = Math.ceil(start + q * size / n - 1e-6);
-        if (Math.floor((at - start) * n / size + 1e-6) === q) return [q, at];
+    const [r, ratio] = await page.evaluate(() => [trigon.canvas(), devicePixelRatio]);
+    // Each picture pixel a k x k block of device pixels from the picture's
+    // corner: whole CSS pixel `at` is in picture pixel floor((at - start) *
+    // ratio / k).
+    const perCss = ratio / Math.round(r.width * ratio / 466);
+    const one = (start, p) => {
+      for (const q of [p, p + 1, p - 1, p + 2, p - 2]) {
+        const at = Math.ceil(start + q / perCss - 1e-6);
+        if (Math.floor((at - start) * perCss + 1e-6) === q) return [q, at];
       }
-      throw new Error(`no whole CSS pixel near picture pixel ${p}`);
+      throw new Error(`no whole CSS pixel near picture pixel ${p} (from ${start}, ${perCss} a CSS pixel)`);
     };
-    const [px, cx] = one(r.left, r.width, x, 466), [py, cy] = one(r.top, r.height, y, 453);
+    const [px, cx] = one(r.left, x), [py, cy] = one(r.top, y);
     const before = await page.evaluate(() => trigon.spoken());
     if (touch) await page.touchscreen.tap(cx, cy);
     else await page.mouse.click(cx, cy);
@@ -139,27 +144,37 @@ export function pickedTexts(pixels) {
 export async function comparePicture(t, page, ratio, k) {
   // The paint follows at the next frame: wait for two.
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-  // The viewport, with the picture scrolled into it where it fits; else the
-  // whole page (which Chromium's mobile emulation resamples: so only where
-  // the picture is taller than the viewport).
-  const fits = await page.evaluate(() => {
-    const c = document.querySelector('canvas');
-    c.scrollIntoView({ block: 'nearest' });
-    return c.getBoundingClientRect().height <= innerHeight;
-  });
-  const r = await page.evaluate((fits) => {
-    const r = trigon.canvas();
-    return fits ? r : { ...r, left: r.left + scrollX, top: r.top + scrollY };
-  }, fits);
-  const image = readPng(await page.screenshot({ type: 'png', fullPage: !fits }));
-  const left = Math.round(r.left * ratio), top = Math.round(r.top * ratio);
+  // Read from screenshots of the viewport: the picture scrolled to its top,
+  // and where it is taller than the viewport, also to its bottom, its rows
+  // taken from the first where they show. (A screenshot of the whole page
+  // is no good: Chromium's mobile emulation lays the page out again for it.)
+  const shots = [];
+  for (const block of ['start', 'end']) {
+    const shot = await page.evaluate((block) => {
+      document.querySelector('canvas').parentElement.scrollIntoView({ block });
+      return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(trigon.canvas()))));
+    }, block);
+    shots.push({ r: shot, image: await screenshot(page) });
+    if (shot.top >= 0 && shot.top + shot.height <= shots[0].image.height / ratio) break;
+  }
+  const r = shots[0].r, left = Math.round(r.left * ratio), top = 0;
   const size = [Math.round(r.width * ratio), Math.round(r.height * ratio)];
+  const { width } = shots[0].image;
+  const image = { width, height: size[1], pixels: new Array(width * size[1]).fill(-1) };
+  for (let y = 0; y < size[1]; ++y) {
+    for (const { r: at, image: shot } of shots) {
+      const row = Math.round(at.top * ratio) + y;
+      if (row < 0 || row >= shot.height) continue;
+      for (let x = 0; x < width; ++x) image.pixels[y * width + x] = shot.pixels[row * width + x];
+      break;
+    }
+  }
   const found = compareWithReference(t.reference, image, left, top, k);
   const reasons = [];
   if (size[0] !== t.reference.width * k || size[1] !== t.reference.height * k)
     reasons.push(`the canvas is ${size[0]} x ${size[1]} screen pixels`);
   if (found.different) reasons.push(`${found.different} of ${found.compared} pixels differ (${found.where})`);
-  if (found.broken) reasons.push(`${found.broken} screen pixels break their ${k} x ${k} block`);
+  if (found.broken) reasons.push(`${found.broken} screen pixels break their ${k} x ${k} block (${found.where})`);
   if (found.compared < t.reference.width * t.reference.height * 0.9)
     reasons.push(`only ${found.compared} pixels outside the label cells`);
   return reasons;
