@@ -25,7 +25,8 @@
 //   t.pass(name), t.fail(name, reason), t.skip(name, reason),
 //   t.expect(name, got, expected)  (equal as JSON, else a FAIL saying both)
 //   t.note(text)  a line of what was measured: "NOTE <browser> <text>"
-//   t.pageErrors the uncaught exceptions of pages opened with openTrigon
+//   t.pageErrors the uncaught exceptions and console errors of pages opened
+//               with openTrigon; any that a check saw fails it
 // A check that throws is reported as failed under its function's name.
 // Checks run in the order below, one after another; a check that stops the
 // server runs last. One line here adds a check.
@@ -111,10 +112,15 @@ for (const kind of kinds) {
   };
   try {
     for (const check of checks) {
+      const errors = t.pageErrors.length;
       try {
         await check(t);
       } catch (e) {
         t.fail(check.name || 'a check', String(e?.message ?? e).split('\n')[0]);
+      }
+      // A console error or an uncaught exception fails the check that saw it.
+      if (t.pageErrors.length > errors) {
+        t.fail(`${check.name || 'a check'}: no error in the page`, t.pageErrors.slice(errors).join('; ').slice(0, 300));
       }
     }
     t.expect('no uncaught exception in the page', t.pageErrors, []);
