@@ -93,9 +93,11 @@ export default async function layoutCheck(t) {
       t.expect(`${row}: ${touch ? 'taps' : 'presses'} pick A, B, C at the pixels under them`,
         fields[2], pickedTexts(pressed));
 
-      if (what === 'phone, portrait' && t.kind === 'chromium') {
-        // Turned to landscape: laid out again, what was picked still there.
-        await page.setViewport({ width: height, height: width, deviceScaleFactor: ratio, isMobile: true, hasTouch: true, isLandscape: true });
+      if (what === 'phone, portrait') {
+        // Turned to landscape (in Firefox, a window resized so): laid out
+        // again, what was picked still there.
+        const turn = t.kind === 'chromium' ? { isMobile: true, hasTouch: true, isLandscape: true } : {};
+        await page.setViewport({ width: height, height: width, deviceScaleFactor: ratio, ...turn });
         await waitUntil(page, () => trigon.frames()[0].left === 109);
         const { frames: _, scrolls: __, ...turned } = await measure(page);
         const now = await page.evaluate(() => ['A x', 'A y', 'B x', 'B y', 'C x', 'C y'].map((n) => trigon.field(n).value));
