@@ -8,10 +8,16 @@
 namespace platform {
 
 // Any fault that abandons an event handler and is reported to the user.
+// The message is kept whole beside what(), which a NUL in it would cut
+// short: a field holding "5", NUL, "x" is quoted with all three.
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
-  std::string Message() const { return what(); }
+  explicit Exception(const std::string& message)
+      : std::runtime_error(message), message_(message) {}
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // The three floating-point faults, with their fixed messages.

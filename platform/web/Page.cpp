@@ -6,17 +6,22 @@
 #include <vector>
 
 // The page's side of each call is a function of TrigonPage (Page.js); a text
-// that the page returns comes in memory of the module's allocator, which the
-// wrapper frees.
+// that the page returns comes in memory of the module's allocator, with its
+// length (a NUL in it is part of it), which the wrapper frees. Texts that may
+// hold what a user typed go to the page with their lengths too.
 
 EM_JS(void, js_start, (), { TrigonPage.start(); });
-EM_JS(char*, js_script_name, (), { return TrigonPage.newText(TrigonPage.scriptName()); });
+EM_JS(char*, js_script_name, (int* length),
+      { return TrigonPage.newText(TrigonPage.scriptName(), length); });
 EM_JS(void, js_set_title, (const char* title), { TrigonPage.setTitle(UTF8ToString(title)); });
 EM_JS(void, js_set_icon, (const uint32_t* rgba, int w, int h),
       { TrigonPage.setIcon(HEAPU8.slice(rgba, rgba + w * h * 4), w, h); });
 EM_JS(int, js_has_icon, (), { return TrigonPage.hasIcon() ? 1 : 0; });
-EM_JS(void, js_error_box, (const char* caption, const char* text),
-      { TrigonPage.errorBox(UTF8ToString(caption), UTF8ToString(text)); });
+EM_JS(void, js_error_box, (const char* caption, int captionBytes, const char* text, int textBytes),
+      {
+        TrigonPage.errorBox(TrigonPage.readText(caption, captionBytes),
+                            TrigonPage.readText(text, textBytes));
+      });
 EM_JS(void, js_end, (), { TrigonPage.end(); });
 
 EM_JS(int, js_create_form, (const char* caption, int l, int t, int w, int h, int color, int font),
@@ -37,12 +42,14 @@ EM_JS(int, js_create_control,
       });
 EM_JS(void, js_set_bounds, (int id, int l, int t, int w, int h),
       { TrigonPage.setBounds(id, l, t, w, h); });
-EM_JS(char*, js_text, (int id), { return TrigonPage.newText(TrigonPage.text(id)); });
+EM_JS(char*, js_text, (int id, int* length),
+      { return TrigonPage.newText(TrigonPage.text(id), length); });
 EM_JS(void, js_set_text, (int id, const char* text, int bytes),
-      { TrigonPage.setText(id, UTF8ToString(text, bytes)); });
+      { TrigonPage.setText(id, TrigonPage.readText(text, bytes)); });
 EM_JS(int, js_caret, (int id), { return TrigonPage.caret(id); });
 EM_JS(void, js_set_caret, (int id, int characters), { TrigonPage.setCaret(id, characters); });
-EM_JS(char*, js_selected, (int id), { return TrigonPage.newText(TrigonPage.selected(id)); });
+EM_JS(char*, js_selected, (int id, int* length),
+      { return TrigonPage.newText(TrigonPage.selected(id), length); });
 EM_JS(void, js_paste, (int id), { TrigonPage.paste(id); });
 EM_JS(int, js_checked, (int id), { return TrigonPage.checked(id) ? 1 : 0; });
 EM_JS(void, js_set_checked, (int id, int checked), { TrigonPage.setChecked(id, !!checked); });
@@ -69,8 +76,12 @@ EM_JS(uint8_t*, js_shape, (const char* text, int* w, int* h),
 namespace platform::web {
 namespace {
 
-std::string Taken(char* text) {
-  std::string s = text ? text : "";
+// Calls `get` with where to put the length, and takes the text it returns.
+template <typename Get>
+std::string Taken(Get get) {
+  int length = 0;
+  char* text = get(&length);
+  std::string s = text ? std::string(text, size_t(length)) : std::string();
   std::free(text);
   return s;
 }
@@ -132,14 +143,16 @@ std::u32string Characters(std::string_view utf8) {
 }
 
 void StartPage() { js_start(); }
-std::string ScriptName() { return Taken(js_script_name()); }
+std::string ScriptName() {
+  return Taken([](int* n) { return js_script_name(n); });
+}
 void SetPageTitle(const std::string& title) { js_set_title(title.c_str()); }
 bool PageHasIcon() { return js_has_icon() != 0; }
 void SetPageIcon(const std::vector<uint32_t>& rgba, int width, int height) {
   js_set_icon(rgba.data(), width, height);
 }
 void ShowErrorDialog(const std::string& caption, const std::string& text) {
-  js_error_box(caption.c_str(), text.c_str());
+  js_error_box(caption.data(), int(caption.size()), text.data(), int(text.size()));
 }
 void EndPage() { js_end(); }
 
@@ -165,11 +178,15 @@ int CreateControl(int form, Kind kind, TRect b, std::string_view text, int fontH
                            checked);
 }
 void SetBounds(int id, TRect b) { js_set_bounds(id, b.Left, b.Top, b.Width, b.Height); }
-std::string Text(int id) { return Taken(js_text(id)); }
+std::string Text(int id) {
+  return Taken([id](int* n) { return js_text(id, n); });
+}
 void SetText(int id, std::string_view utf8) { js_set_text(id, utf8.data(), int(utf8.size())); }
 size_t Caret(int id) { return size_t(js_caret(id)); }
 void SetCaret(int id, size_t characters) { js_set_caret(id, int(characters)); }
-std::string SelectedText(int id) { return Taken(js_selected(id)); }
+std::string SelectedText(int id) {
+  return Taken([id](int* n) { return js_selected(id, n); });
+}
 void Paste(int id) { js_paste(id); }
 bool Checked(int id) { return js_checked(id) != 0; }
 void SetChecked(int id, bool checked) { js_set_checked(id, checked); }

@@ -89,12 +89,22 @@ var TrigonPage = (function () {
     element.style.height = h + 'px';
   }
 
-  // A text in memory of the module's allocator, which the module frees.
-  function newText(s) {
-    var n = lengthBytesUTF8(s) + 1;
-    var p = _malloc(n);
-    stringToUTF8(s, p, n);
+  // A text in memory of the module's allocator, which the module frees:
+  // UTF-8 and whole, a NUL in it included, its length in bytes written at
+  // `lengthPtr` (where not 0); a lone surrogate, which UTF-8 cannot hold,
+  // becomes U+FFFD, as it counts in `characters`.
+  function newText(s, lengthPtr) {
+    var bytes = new TextEncoder().encode(s);
+    var p = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, p);
+    HEAPU8[p + bytes.length] = 0;
+    if (lengthPtr) HEAP32[lengthPtr >> 2] = bytes.length;
     return p;
+  }
+
+  // A text of the module's, `bytes` long, NULs and all.
+  function readText(p, bytes) {
+    return new TextDecoder().decode(HEAPU8.subarray(p, p + bytes));
   }
 
   // The page's layout, again whenever the viewport's width or the device's
@@ -502,10 +512,18 @@ var TrigonPage = (function () {
     if (kind === BUTTON) {
       element.addEventListener('click', function () { send(id, CLICK); });
     } else if (kind === EDIT) {
-      // A paste keeps the first line of the text, in place of the selection.
+      // A paste, or a drop, keeps the first line of the text, in place of
+      // the selection.
       element.addEventListener('paste', function (e) {
         e.preventDefault();
         insertLine(element, e.clipboardData ? e.clipboardData.getData('text/plain') : '');
+      });
+      element.addEventListener('drop', function (e) {
+        var dropped = e.dataTransfer ? e.dataTransfer.getData('text/plain') : '';
+        if (!dropped) return;
+        e.preventDefault();
+        element.focus();
+        insertLine(element, dropped);
       });
     } else if (kind === IMAGE) {
       part.description.id = 'trigon-description-' + id;
@@ -621,23 +639,27 @@ var TrigonPage = (function () {
     }
   }
 
-  // The caret in characters, where the field counts UTF-16 units.
+  // The caret in characters, where the field counts UTF-16 units: a pair of
+  // surrogates is one character, and so is a lone one (U+FFFD to the
+  // module).
   function characters(s, units) {
     var n = 0;
     for (var i = 0; i < units; ++i, ++n) {
-      var c = s.charCodeAt(i);
-      if (c >= 0xD800 && c < 0xDC00 && i + 1 < units) ++i;
+      if (paired(s, i) && i + 1 < units) ++i;
     }
     return n;
   }
 
   function units(s, count) {
     var i = 0;
-    for (var n = 0; n < count && i < s.length; ++n) {
-      var c = s.charCodeAt(i);
-      i += c >= 0xD800 && c < 0xDC00 && i + 1 < s.length ? 2 : 1;
-    }
+    for (var n = 0; n < count && i < s.length; ++n) i += paired(s, i) ? 2 : 1;
     return i;
+  }
+
+  // Whether the unit at i begins a surrogate pair.
+  function paired(s, i) {
+    var c = s.charCodeAt(i), d = s.charCodeAt(i + 1);
+    return c >= 0xD800 && c < 0xDC00 && d >= 0xDC00 && d < 0xE000;
   }
 
   function caret(id) {
@@ -773,8 +795,8 @@ var TrigonPage = (function () {
     if (!glyphCanvas) glyphCanvas = document.createElement('canvas');
     var context = glyphCanvas.getContext('2d', {willReadFrequently: true});
     context.font = LABEL_FONT;
-    var m = context.measureText(s);
-    var ascent = Math.ceil(m.fontBoundingBoxAscent), descent = Math.ceil(m.fontBoundingBoxDescent);
+    var m = context.measureText(s), box = fontBox(context, m);
+    var ascent = box[0], descent = box[1];
     var w = Math.round(m.width), h = ascent + descent;
     HEAP32[widthPtr >> 2] = w;
     HEAP32[heightPtr >> 2] = h;
@@ -791,6 +813,25 @@ var TrigonPage = (function () {
     var p = _malloc(w * h);
     for (var i = 0; i < w * h; ++i) HEAPU8[p + i] = d[i * 4 + 1] < 128 ? 1 : 0;
     return p;
+  }
+
+  // The label font's ascent and descent in whole pixels: its font box where
+  // the browser measures one (TextMetrics' fontBoundingBox*, from 2023, so
+  // not in Firefox ESR 115), else the ink of "Hg|" (the tallest ascender and
+  // the deepest descender), measured once, so that every label's cell is as
+  // high.
+  var fallbackBox = null;
+  function fontBox(context, m) {
+    if (typeof m.fontBoundingBoxAscent === 'number' && typeof m.fontBoundingBoxDescent === 'number') {
+      return [Math.ceil(m.fontBoundingBoxAscent), Math.ceil(m.fontBoundingBoxDescent)];
+    }
+    if (!fallbackBox) {
+      var ink = context.measureText('Hg|');
+      fallbackBox = typeof ink.actualBoundingBoxAscent === 'number'
+          ? [Math.ceil(ink.actualBoundingBoxAscent) + 1, Math.ceil(ink.actualBoundingBoxDescent) + 1]
+          : [Math.ceil(parseFloat(LABEL_FONT) * 0.9), Math.ceil(parseFloat(LABEL_FONT) * 0.25)];
+    }
+    return fallbackBox;
   }
 
   // The error box: the title as caption, a stop sign, the message and one OK
@@ -815,10 +856,13 @@ var TrigonPage = (function () {
     bar.textContent = caption;
     var body = document.createElement('div');
     body.className = 'body';
-    body.innerHTML = '<svg class="stop" viewBox="0 0 32 32" aria-hidden="true">' +
-        '<polygon points="10,1 22,1 31,10 31,22 22,31 10,31 1,22 1,10" fill="#d00" ' +
-        'stroke="#800" stroke-width="1"/><path d="M10 10 L22 22 M22 10 L10 22" ' +
-        'stroke="#fff" stroke-width="3.5" stroke-linecap="round"/></svg>';
+    // Made as elements, not from markup, which a page's Trusted Types policy
+    // refuses.
+    body.append(svg('svg', {'class': 'stop', viewBox: '0 0 32 32', 'aria-hidden': 'true'}, [
+      svg('polygon', {points: '10,1 22,1 31,10 31,22 22,31 10,31 1,22 1,10', fill: '#d00',
+                      stroke: '#800', 'stroke-width': '1'}),
+      svg('path', {d: 'M10 10 L22 22 M22 10 L10 22', stroke: '#fff', 'stroke-width': '3.5',
+                   'stroke-linecap': 'round'})]));
     var text = document.createElement('p');
     text.id = 'trigon-error-text';
     text.textContent = message;
@@ -851,6 +895,13 @@ var TrigonPage = (function () {
     desktop.append(box);
     box.showModal();
     ok.focus();
+  }
+
+  function svg(name, attributes, children) {
+    var element = document.createElementNS('http://www.w3.org/2000/svg', name);
+    Object.keys(attributes).forEach(function (a) { element.setAttribute(a, attributes[a]); });
+    (children || []).forEach(function (c) { element.append(c); });
+    return element;
   }
 
   function setTitle(title) { document.title = title; }
@@ -921,7 +972,8 @@ var TrigonPage = (function () {
   }
 
   return {
-    start: start, scriptName: scriptName, newText: newText, setTitle: setTitle, hasIcon: hasIcon,
+    start: start, scriptName: scriptName, newText: newText, readText: readText, setTitle: setTitle,
+    hasIcon: hasIcon,
     setIcon: setIcon,
     errorBox: errorBox, end: end, createForm: createForm, showForm: showForm,
     formVisible: function (id) { return !elements[id].hidden; },

@@ -69,6 +69,17 @@ TEST_F(Dispatch, ReportsFaultsAndGoesOn) {
   EXPECT_EQ(shown[0].first, "test_platform");  // the application's title
 }
 
+// A message that quotes a field holding a NUL reaches the box whole, not cut
+// at the NUL.
+TEST_F(Dispatch, MessageWithANulReachesTheBoxWhole) {
+  Shown shown;
+  platform::SetErrorBoxHook(Recorder(shown));
+  const std::string message("The field \"A x\" holds \"5\0x\"", 27);
+  platform::Dispatch([&] { throw platform::Exception(message); });
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].second, message);
+}
+
 // Every one of the program's faults is caught and reported with its message;
 // anything else is not the dispatch's business and passes through unreported.
 TEST_F(Dispatch, CatchesTheProgramsFaultsOnly) {

@@ -44,6 +44,7 @@ const checks = [
   (await import('./TabCheck.mjs')).default,
   (await import('./ErrorBoxCheck.mjs')).default,
   (await import('./PasteCheck.mjs')).default,
+  (await import('./TextCheck.mjs')).default,
   (await import('./CopyCheck.mjs')).default,
   (await import('./ReaderCheck.mjs')).default,
   (await import('./TouchCheck.mjs')).default,
