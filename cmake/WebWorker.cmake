@@ -12,14 +12,18 @@ foreach(name IN LISTS FILES)
 endforeach()
 string(SHA256 version "${lines}")
 string(SUBSTRING ${version} 0 16 version)
-# The page itself as the folder's address too, since that is how it is loaded.
-set(names "'./'")
+# Each name with its bytes' SHA-256, which the worker checks before it keeps
+# them; the page itself as the folder's address too, since that is how it is
+# loaded.
+file(SHA256 ${SITE}/index.html index_hash)
+set(names "'./': '${index_hash}'")
 foreach(name IN LISTS FILES)
-  string(APPEND names ",\n  '${name}'")
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND names ",\n  '${name}': '${hash}'")
 endforeach()
 file(READ ${SOURCE} source)
 file(WRITE ${OUTPUT}.new
-  "const version = '${version}';\nconst files = [\n  ${names},\n];\n\n${source}")
+  "const version = '${version}';\nconst files = {\n  ${names},\n};\n\n${source}")
 # Written again only when it changed, so that what depends on it is not rebuilt.
 file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUTPUT}.new)
