@@ -25,6 +25,14 @@ add_custom_command(OUTPUT ${TRIGON_WEB_SITE}/index.html ${TRIGON_WEB_SITE}/trigo
   DEPENDS trigon ${page_sources} ${PROJECT_SOURCE_DIR}/cmake/WebPage.mjs VERBATIM)
 list(APPEND site_outputs ${TRIGON_WEB_SITE}/index.html ${TRIGON_WEB_SITE}/trigon-start.js)
 
+# The worker that retires a copy from a server, beside the site's own but not
+# one of the files that it keeps.
+set(retire ${TRIGON_WEB_SITE}/retire-service-worker.js)
+add_custom_command(OUTPUT ${retire}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/platform/web/RetireWorker.js ${retire}
+  DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/RetireWorker.js VERBATIM)
+add_custom_target(trigon_web_retire ALL DEPENDS ${retire})
+
 # The program's icon as PNGs, written by a small program of this build's own,
 # run under Node.js: 32 for the page, 192 and 512 for the installed app.
 add_executable(trigon_icon_png ${PROJECT_SOURCE_DIR}/app/IconPng.cpp ${PROJECT_SOURCE_DIR}/app/Icon.cpp)
@@ -93,7 +101,7 @@ mv "$archive.new" "$archive"
 ]=])
 add_custom_command(OUTPUT ${archive}
   COMMAND bash ${archive_script} ${TRIGON_WEB_SITE} ${PROJECT_SOURCE_DIR} ${TRIGON_WEB_ARCHIVE_TOP} ${archive}
-  DEPENDS trigon ${worker} ${site_outputs} ${archive_script}
+  DEPENDS trigon ${worker} ${site_outputs} ${retire} ${archive_script}
   COMMENT "Making ${TRIGON_WEB_ARCHIVE_TOP}.tar.gz"
   VERBATIM)
 add_custom_target(trigon_web_archive ALL DEPENDS ${archive})

@@ -12,8 +12,7 @@ namespace platform {
 // short: a field holding "5", NUL, "x" is quoted with all three.
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message)
-      : std::runtime_error(message), message_(message) {}
+  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
   const std::string& Message() const { return message_; }
 
  private:

@@ -12,21 +12,25 @@ var trigonModule = null;
   var integrity = '@WASM_INTEGRITY@';
   var failed = false;
 
+  // The page's line that says Trigon could not start stands where no script
+  // ran (a page opened as a file, whose scripts Chromium refuses, or no
+  // JavaScript); the style sheet hides it while this one runs.
+  document.documentElement.classList.add('trigon-running');
+
   // The one visible line, once, in place of the windows.
   function fail(why, detail) {
     if (failed) return;
     failed = true;
     console.error('Trigon: ' + (detail || why));
     function show() {
-      var line = document.createElement('p');
-      line.id = 'trigon-failed';
-      line.setAttribute('role', 'alert');
+      var line = document.getElementById('trigon-failed');
       line.textContent = 'Trigon could not start: ' + why;
       var desktop = document.getElementById('trigon-desktop');
       if (desktop) desktop.hidden = true;
-      document.body.prepend(line);
+      document.documentElement.classList.remove('trigon-running');
     }
-    if (document.body) show(); else document.addEventListener('DOMContentLoaded', show);
+    if (document.getElementById('trigon-failed')) show();
+    else document.addEventListener('DOMContentLoaded', show);
   }
 
   // A module with one `try` block: the exception handling that Trigon's
@@ -62,10 +66,12 @@ var trigonModule = null;
     return /Content.Security|CSP|unsafe-eval|not an allowed source/i.test(String(error));
   }
 
+  // Where it cannot start, the runtime gets no module and waits for ever.
+  Module.instantiateWasm = function () { return {}; };
+
   if (location.protocol === 'file:') {
     fail('it was opened as a file. Trigon runs from a web server: open its address ' +
          '(http:// or https://) instead.', 'the page is a file: ' + location.href);
-    Module.noInitialRun = true;
     return;
   }
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
@@ -73,9 +79,12 @@ var trigonModule = null;
          'browser, or ask whoever looks after this one.', 'no WebAssembly');
     return;
   }
-  if (!WebAssembly.validate(probe)) {
+  // The newest features the page needs: that exception handling, and the
+  // dialog element for the error box (Safari 15.4).
+  if (!WebAssembly.validate(probe) || typeof HTMLDialogElement !== 'function' ||
+      typeof HTMLDialogElement.prototype.showModal !== 'function') {
     fail('this browser is too old for it. It needs Chrome 95, Firefox 100 or Safari 15.4, ' +
-         'or a later version.', 'no WebAssembly exception handling');
+         'or a later version.', 'no WebAssembly exception handling, or no dialog element');
     return;
   }
 

@@ -24,12 +24,13 @@ async function windowsShown(page) {
 }
 
 // The plane's canvas holds something other than white: the program ran.
+// (Before its first paint the canvas is sized and clear: nothing drawn.)
 function drawn() {
   const canvas = document.querySelector('.form canvas');
   if (!canvas || !canvas.width) return false;
   const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
   for (let i = 0; i < data.length; i += 4) {
-    if (data[i] !== 255 || data[i + 1] !== 255 || data[i + 2] !== 255) return true;
+    if (data[i + 3] !== 0 && (data[i] !== 255 || data[i + 1] !== 255 || data[i + 2] !== 255)) return true;
   }
   return false;
 }

@@ -21,7 +21,9 @@ export default async function pasteCheck(t) {
     // that lets it write there.
     const offered = await page.evaluate((s) => navigator.clipboard.writeText(s).then(() => '', (e) => String(e)), kText);
     if (offered) {
-      t.skip(name, `the page cannot put text on the clipboard here (${offered})`);
+      // Chromium, granted the clipboard, must take it; Firefox headless may not.
+      if (t.kind === 'chromium') t.fail(name, `the page could not put text on the clipboard (${offered})`);
+      else t.skip(name, `Firefox's headless clipboard refused the page's text (${offered})`);
       return;
     }
     await page.evaluate(() => trigon.field('A x').select());

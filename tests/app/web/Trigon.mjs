@@ -20,10 +20,12 @@ export const kDrawn =
 // viewport of the given CSS size (a desktop window's by default), as a phone
 // or a tablet shows it when `mobile` (Chromium's mobile emulation, with
 // touch; Firefox's remote protocol has none: there the viewport alone);
-// resolves once both windows show. A console error, or a page's uncaught
-// exception, is recorded for the run's last check.
-export async function openTrigon(t, { ratio = 1, viewport = kViewport, mobile = false, url = t.url } = {}) {
+// resolves once both windows show; `before` runs in the page before its own
+// scripts. A console error, or a page's uncaught exception, is recorded for
+// the check that saw it.
+export async function openTrigon(t, { ratio = 1, viewport = kViewport, mobile = false, url = t.url, before = null } = {}) {
   const page = await t.browser.newPage();
+  if (before) await page.evaluateOnNewDocument(before);
   page.on('pageerror', (e) => t.pageErrors.push(String(e.message ?? e)));
   page.on('console', (m) => { if (m.type() === 'error') t.pageErrors.push(`console: ${m.text()}`); });
   const emulated = mobile && t.kind === 'chromium' ? { isMobile: true, hasTouch: true } : {};

@@ -8,7 +8,8 @@
 // Usage: node tests/app/web/run.mjs SITE_FOLDER [chromium|firefox...]
 //   (no browser named: both). TRIGON_LINUX_PICTURE names the Linux desktop's
 //   picture of the initial Draw (written by trigon_reference_picture), which
-//   the picture checks compare the screen with.
+//   the picture checks compare the screen with. TRIGON_CHECKS=a,b runs only
+//   the checks of those function names (pictureCheck, offline, ...).
 //
 // A check is a module whose default export is an async function of one
 // argument, t:
@@ -45,12 +46,16 @@ const checks = [
   (await import('./ErrorBoxCheck.mjs')).default,
   (await import('./PasteCheck.mjs')).default,
   (await import('./TextCheck.mjs')).default,
+  (await import('./FontCheck.mjs')).default,
   (await import('./CopyCheck.mjs')).default,
   (await import('./ReaderCheck.mjs')).default,
   (await import('./TouchCheck.mjs')).default,
   (await import('./KeyboardCheck.mjs')).default,
   (await import('./SpokenCheck.mjs')).default,
   (await import('./EndCheck.mjs')).default,
+  (await import('./FailureCheck.mjs')).default,
+  (await import('./ServerCheck.mjs')).default,
+  (await import('./FrameCheck.mjs')).default,
   // Last: it stops the server.
   async function offline(t) {
     const { offlineCheck } = await import('./OfflineCheck.mjs');
@@ -60,6 +65,7 @@ const checks = [
   },
 ];
 
+const only = process.env.TRIGON_CHECKS?.split(',');
 const [folder, ...named] = process.argv.slice(2);
 if (!folder) {
   console.error('usage: node tests/app/web/run.mjs SITE_FOLDER [chromium|firefox...]');
@@ -113,6 +119,7 @@ for (const kind of kinds) {
   };
   try {
     for (const check of checks) {
+      if (only && !only.includes(check.name)) continue;
       const errors = t.pageErrors.length;
       try {
         await check(t);

@@ -1,0 +1,53 @@
+// A browser whose canvas measures no font box (TextMetrics'
+// fontBoundingBox*, new in 2023: Firefox ESR 115 has none) still draws the
+// axes' labels: with those metrics taken away, Draw shows the Linux picture
+// outside the label cells, and about as much ink inside them as with them.
+import { comparePicture, kDrawn, openTrigon, waitUntil } from './Trigon.mjs';
+
+function withoutFontBox() {
+  for (const name of ['fontBoundingBoxAscent', 'fontBoundingBoxDescent']) {
+    Object.defineProperty(TextMetrics.prototype, name, { get: () => undefined, configurable: true });
+  }
+}
+
+// The pixels in the reference's label cells that are not white.
+async function labelInk(t, page) {
+  const pixels = await page.evaluate(() => {
+    const c = document.querySelector('canvas');
+    return [...c.getContext('2d').getImageData(0, 0, 466, 453).data];
+  });
+  let ink = 0;
+  for (let y = 0; y < 453; ++y) {
+    for (let x = 0; x < 466; ++x) {
+      const i = (y * 466 + x) * 4;
+      if (t.reference.inCell(x, y) && (pixels[i] & pixels[i + 1] & pixels[i + 2]) !== 255) ++ink;
+    }
+  }
+  return ink;
+}
+
+export default async function fontCheck(t) {
+  const name = 'without font-box metrics, Draw still draws the labels';
+  if (!t.reference) {
+    t.skip(name, 'no reference picture (TRIGON_LINUX_PICTURE)');
+    return;
+  }
+  const ink = [];
+  for (const before of [null, withoutFontBox]) {
+    const page = await openTrigon(t, { before });
+    try {
+      await page.evaluate(() => [...document.querySelectorAll('button')].find((b) => b.textContent === 'Draw').click());
+      await waitUntil(page, (s) => trigon.description() === s, kDrawn);
+      const reasons = await comparePicture(t, page, 1, 1);
+      ink.push(await labelInk(t, page));
+      if (before) {
+        const [with_, without] = ink;
+        if (without < with_ / 2 || without > with_ * 2) reasons.push(`${without} pixels of ink in the label cells, ${with_} with the metrics`);
+        if (reasons.length) t.fail(name, reasons.join('; '));
+        else t.pass(name);
+      }
+    } finally {
+      await page.close();
+    }
+  }
+}
