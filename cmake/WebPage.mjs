@@ -1,10 +1,10 @@
 // Writes the site's page and its first script (run under Node.js, once the
 // program's script and module are built): platform/web/Start.js with the
 // module's hash in place of @WASM_INTEGRITY@, as trigon-start.js, and
-// platform/web/site/index.html with the hashes of trigon-start.js and
-// trigon.js in place of @START_INTEGRITY@ and @SCRIPT_INTEGRITY@, so that
-// the page runs only the script and the module of its own build. Each file is
-// written again only when it changed.
+// platform/web/site/index.html with the hashes of the module, trigon-start.js
+// and trigon.js in place of @WASM_INTEGRITY@ (its preload), @START_INTEGRITY@
+// and @SCRIPT_INTEGRITY@, so that the page runs only the script and the
+// module of its own build. Each file is written again only when it changed.
 //
 // Usage: node cmake/WebPage.mjs SITE_FOLDER START_JS INDEX_HTML
 import { createHash } from 'node:crypto';
@@ -22,9 +22,10 @@ const filled = (text, pairs) => pairs.reduce((t, [placeholder, value]) => {
 const write = (file, text) => {
   if (!existsSync(file) || readFileSync(file, 'utf8') !== text) writeFileSync(file, text);
 };
-const startText = filled(readFileSync(start, 'utf8'),
-  [["'@WASM_INTEGRITY@'", `'${integrity(readFileSync(join(site, 'trigon.wasm')))}'`]]);
+const wasm = integrity(readFileSync(join(site, 'trigon.wasm')));
+const startText = filled(readFileSync(start, 'utf8'), [["'@WASM_INTEGRITY@'", `'${wasm}'`]]);
 write(join(site, 'trigon-start.js'), startText);
 write(join(site, 'index.html'), filled(readFileSync(index, 'utf8'), [
+  ['"@WASM_INTEGRITY@"', `"${wasm}"`],
   ['"@START_INTEGRITY@"', `"${integrity(Buffer.from(startText))}"`],
   ['"@SCRIPT_INTEGRITY@"', `"${integrity(readFileSync(join(site, 'trigon.js')))}"`]]));

@@ -1,5 +1,6 @@
 // The page's first script, run before the program's own (trigon.js): it
-// fetches and compiles the module while the program's script downloads, sets
+// compiles the module (which the page's preload link has begun to fetch)
+// while the program's script downloads, sets
 // the runtime's options, and, where Trigon cannot start, says so on the page
 // in one line a student understands, the detail in the console. The build
 // writes the module's hash where @WASM_INTEGRITY@ stands, so that the page
