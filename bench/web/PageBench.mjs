@@ -4,9 +4,11 @@
 // bare page (bench/web/BarePage.cpp), the two loaded alternately, each into a
 // fresh browser context as a first visit is; the Draw of the panel's initial
 // window and of the hardest of the drawing benchmarks' windows
-// (bench/Windows.h), timed in the page around clicks on Draw; and the bytes
-// of every file the page has sent, plain and compressed, as
-// tools/serve-web.mjs sends them. Building both sites is left to tools/bench.
+// (bench/Windows.h), timed in the page around clicks on Draw; the start-up
+// and the Largest Contentful Paint under Lighthouse's mobile profile, again
+// against the bare page, alternately; and the bytes of every file the page
+// has sent, plain and compressed, as tools/serve-web.mjs sends them.
+// Building both sites is left to tools/bench.
 //
 // Usage: bench/web/PageBench.mjs BUILD_DIR [START_UP_RUNS]   (defaults to 31)
 //   BUILD_DIR: a web build with the bench on, holding site/ and bench-site/
@@ -68,6 +70,42 @@ async function firstVisit(browser, url, work) {
 }
 
 const startUp = (browser, url) => firstVisit(browser, url, (page) => page.evaluate(() => window.benchShown));
+
+// Lighthouse's mobile profile, as its DevTools throttling sets it: 562.5 ms
+// of latency, 1,474.56 Kbit/s down and 675 up, the processor slowed 4 times,
+// a 412 x 823 phone at ratio 1.75 with touch.
+const kMobile = {
+  network: { latency: 562.5, download: 188743, upload: 86400 },
+  cpu: 4,
+  viewport: { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true },
+};
+
+// Before anything of the page runs: the latest Largest Contentful Paint.
+function watchPaint() {
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) window.benchPaint = entry.startTime;
+  }).observe({ type: 'largest-contentful-paint', buffered: true });
+}
+
+// A first visit under the mobile profile: both windows shown, and the
+// Largest Contentful Paint once the page has been still for a second.
+async function mobileVisit(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport(kMobile.viewport);
+    await page.emulateNetworkConditions(kMobile.network);
+    await page.emulateCPUThrottling(kMobile.cpu);
+    await page.evaluateOnNewDocument(watchWindows);
+    await page.evaluateOnNewDocument(watchPaint);
+    await page.goto(url, { timeout: 60000 });
+    await page.waitForFunction(() => window.benchShown !== undefined, { timeout: 60000 });
+    await new Promise((done) => setTimeout(done, 1000));
+    return await page.evaluate(() => [window.benchShown, window.benchPaint]);
+  } finally {
+    await context.close();
+  }
+}
 
 // In the page: each window typed into the fields, one Draw to warm up, then
 // batches of clicks on Draw, each batch timed; the median batch's time per
@@ -171,6 +209,14 @@ try {
     times.trigon.push(await startUp(browser, trigon.url));
     times.bare.push(await startUp(browser, bare.url));
   }
+  // The mobile profile, alternately too, fewer times: each load takes
+  // seconds.
+  const mobileRuns = Math.max(3, Math.min(runs, 11));
+  const mobile = { trigon: [], bare: [] };
+  for (let i = 0; i < mobileRuns; ++i) {
+    mobile.trigon.push(await mobileVisit(browser, trigon.url));
+    mobile.bare.push(await mobileVisit(browser, bare.url));
+  }
   const drawn = await draws(browser, trigon.url);
   const sent = await bytes(browser, trigon);
 
@@ -187,12 +233,17 @@ try {
   const largest = sent.files.reduce((m, p) => (sent.br.get(p) > sent.br.get(m) ? p : m));
   console.log(`${'Web target (headless Chromium)'.padEnd(44)} ${'figure'.padStart(12)} ${'limit'.padStart(12)}`);
   row(`start-up, trigon / bare page (${t.toFixed(0)} / ${b.toFixed(0)} ms)`, t / b, (t / b).toFixed(2), 1.15, '1.15');
+  const ms = mobile.trigon.map((v) => v[0]), mb = mobile.bare.map((v) => v[0]);
+  const ps = mobile.trigon.map((v) => v[1]), pb = mobile.bare.map((v) => v[1]);
+  const [mt, mbb, pt, pbb] = [median(ms), median(mb), median(ps), median(pb)];
+  row(`mobile profile, start-up (${mt.toFixed(0)} / ${mbb.toFixed(0)} ms)`, mt / mbb, (mt / mbb).toFixed(2), 1.15, '1.15');
+  row(`mobile profile, LCP (${pt.toFixed(0)} / ${pbb.toFixed(0)} ms)`, pt / pbb, (pt / pbb).toFixed(2), 1.15, '1.15');
   row('Draw, default window (median)', drawn.default, `${drawn.default.toFixed(0)} us`, 1000, '1000 us');
   row(`hardest Draw (${hardest}) (median)`, drawn[hardest], `${drawn[hardest].toFixed(0)} us`, 1000, '1000 us');
   row(`hardest / default Draw`, drawn[hardest] / drawn.default, (drawn[hardest] / drawn.default).toFixed(2), 2, '2');
   info('first Draw after start-up (one click)', `${drawn.first.toFixed(0)} us`);
   if (failed.length) row(`Draws ending in an error: ${failed.join(', ')}`, 1, String(failed.length), 0, '0');
-  row(`the site's ${sent.files.length} files as sent, Brotli`, sum(sent.br), kib(sum(sent.br)), 150 * 1024, '150 KiB');
+  row(`the site's ${sent.files.length} files as sent, Brotli`, sum(sent.br), kib(sum(sent.br)), 40 * 1024, '40 KiB');
   info(`the site's files as sent, gzip only`, kib(sum(sent.gzip)));
   info(`the site's files as sent, plain`, kib(sum(sent.plain)));
   info(`largest: ${largest.slice(1)}, Brotli / plain`, `${kib(sent.br.get(largest))} / ${kib(sent.plain.get(largest))}`);
