@@ -5,22 +5,19 @@
 #
 # Variables: SITE (the folder), FILES (the names in it, ;-separated), SOURCE
 # (platform/web/ServiceWorker.js), OUTPUT.
-set(lines "")
-foreach(name IN LISTS FILES)
-  file(SHA256 ${SITE}/${name} hash)
-  string(APPEND lines "${hash}  ${name}\n")
-endforeach()
-string(SHA256 version "${lines}")
-string(SUBSTRING ${version} 0 16 version)
 # Each name with its bytes' SHA-256, which the worker checks before it keeps
 # them; the page itself as the folder's address too, since that is how it is
 # loaded.
+set(lines "")
 file(SHA256 ${SITE}/index.html index_hash)
 set(names "'./': '${index_hash}'")
 foreach(name IN LISTS FILES)
   file(SHA256 ${SITE}/${name} hash)
+  string(APPEND lines "${hash}  ${name}\n")
   string(APPEND names ",\n  '${name}': '${hash}'")
 endforeach()
+string(SHA256 version "${lines}")
+string(SUBSTRING ${version} 0 16 version)
 file(READ ${SOURCE} source)
 file(WRITE ${OUTPUT}.new
   "const version = '${version}';\nconst files = {\n  ${names},\n};\n\n${source}")

@@ -28,6 +28,7 @@ var TrigonPage = (function () {
   var paintsAsked = [];  // images that repaint at the next frame
   var forms = [];     // the forms' numbers, in the order they were made
   var laidOut = {width: -1, ratio: -1};  // what the last layout was for
+  var watchedRatio = -1;  // the ratio whose change is listened for
   var status = null;  // the live region that speaks each new description
   var inEvent = 0;    // inside an event of the page's (not the start)
   var leaving = false;  // Escape was pressed: the next Tab leaves Trigon
@@ -89,12 +90,14 @@ var TrigonPage = (function () {
     element.style.height = h + 'px';
   }
 
+  var encoder = new TextEncoder(), decoder = new TextDecoder();
+
   // A text in memory of the module's allocator, which the module frees:
   // UTF-8 and whole, a NUL in it included, its length in bytes written at
   // `lengthPtr` (where not 0); a lone surrogate, which UTF-8 cannot hold,
   // becomes U+FFFD, as it counts in `characters`.
   function newText(s, lengthPtr) {
-    var bytes = new TextEncoder().encode(s);
+    var bytes = encoder.encode(s);
     var p = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, p);
     HEAPU8[p + bytes.length] = 0;
@@ -104,7 +107,7 @@ var TrigonPage = (function () {
 
   // A text of the module's, `bytes` long, NULs and all.
   function readText(p, bytes) {
-    return new TextDecoder().decode(HEAPU8.subarray(p, p + bytes));
+    return decoder.decode(HEAPU8.subarray(p, p + bytes));
   }
 
   // The page's layout, again whenever the viewport's width or the device's
@@ -162,7 +165,8 @@ var TrigonPage = (function () {
       }
     });
     if (Math.abs(ratio - Math.round(ratio)) > 1e-6) list.forEach(function (id) { align(id, ratio); });
-    if (window.matchMedia) {
+    if (window.matchMedia && watchedRatio !== ratio) {
+      watchedRatio = ratio;
       matchMedia('(resolution: ' + ratio + 'dppx)').addEventListener('change', relayout, {once: true});
     }
   }
@@ -175,16 +179,12 @@ var TrigonPage = (function () {
   function outerWidth(id, scale) { return parts[id].size[0] * scale + 2 * BORDER; }
 
   // The client area at its design size times the scale, and its controls at
-  // their places times the scale: a canvas so sized shows its picture's
-  // pixels as whole blocks where its edges fall on whole device pixels. (A
-  // CSS transform would not: at 1.1 its scale times the ratio is not exactly
-  // 1, and Chromium resamples the layer.)
-  //
+  // their places times the scale (not a CSS transform: at 1.1 its scale
+  // times the ratio is not exactly 1, and Chromium resamples the layer).
   // Chromium lays out in 64ths of a CSS pixel: at 2.625, 932 device pixels
-  // are 355.0476 CSS pixels, which it would round down to 355.03125 and then
-  // smooth the picture as it shrinks it by a hair. Each size is rounded up to
-  // a 64th, so that the picture is at least its k x k blocks and the
-  // browser's rounding to whole device pixels makes it exactly that.
+  // are 355.0476 CSS pixels, which it would round down to 355.03125. Each
+  // size is rounded up to a 64th, so that a picture's client area clips none
+  // of its k x k blocks.
   function sizeClient(id, scale) {
     var part = parts[id];
     part.scale = scale;
@@ -219,7 +219,6 @@ var TrigonPage = (function () {
     var dw = Math.round(cw * ratio), dh = Math.round(ch * ratio);
     if (part.k === k && canvas.width === dw && canvas.height === dh) return;
     part.k = k;
-    part.ratio = ratio;
     canvas.width = dw;
     canvas.height = dh;
     show(id);
@@ -500,7 +499,6 @@ var TrigonPage = (function () {
       element.setAttribute('role', 'img');
       part.description = document.createElement('div');
       part.description.hidden = true;
-      part.bounds = [0, 0, 0, 0];
     }
     element.tabIndex = kind === STATIC_TEXT || kind === IMAGE ? -1 : 0;
     if (kind === STATIC_TEXT || kind === IMAGE) element.removeAttribute('tabindex');
@@ -564,7 +562,7 @@ var TrigonPage = (function () {
     // An area without pixels in one direction (a window made 0 high) still
     // takes the press, at 0 in that direction, as the desktops pass it on.
     var r = canvas.getBoundingClientRect();
-    var w = part.bounds[2], h = part.bounds[3];
+    var w = part.rect[2], h = part.rect[3];
     var perCss = canvas.width > 0 && r.width > 0 ? canvas.width / r.width / (part.k || 1) : 1;
     var x = r.width > 0 ? Math.floor((e.clientX - r.left) * perCss + 1e-6) : 0;
     var y = r.height > 0 ? Math.floor((e.clientY - r.top) * perCss + 1e-6) : 0;
@@ -615,7 +613,6 @@ var TrigonPage = (function () {
   function setBounds(id, l, t, w, h) {
     parts[id].rect = [l, t, w, h];
     placeControl(id);
-    if (parts[id].bounds) parts[id].bounds = [l, t, w, h];
   }
 
   function text(id) {

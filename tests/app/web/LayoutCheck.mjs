@@ -40,7 +40,8 @@ async function measure(page) {
     const arrangement = panel.left === 109 && panel.top === 47 ? 'design'
       : Math.abs(panel.top - plane.top) < 1 ? 'side by side'
       : plane.top >= panel.top + panel.height ? 'stacked' : 'overlapping';
-    const client = document.querySelector('.form .client');  // the panel's
+    const client = [...document.querySelectorAll('section.form')]
+      .find((f) => f.querySelector('.title').textContent === 'Control Panel').querySelector('.client');
     const canvas = trigon.canvas();
     return {
       k: Math.round(canvas.width * devicePixelRatio / 466 * 1000) / 1000,
