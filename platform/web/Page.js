@@ -809,7 +809,29 @@ var TrigonPage = (function () {
     var d = context.getImageData(0, 0, w, h).data;
     var p = _malloc(w * h);
     for (var i = 0; i < w * h; ++i) HEAPU8[p + i] = d[i * 4 + 1] < 128 ? 1 : 0;
+    keepSplitStrokes(d, p, w, h);
     return p;
+  }
+
+  // A stroke one pixel thick that the browser drew across two pixels, each
+  // lighter than half (Chromium leaves its fonts unhinted at a device pixel
+  // ratio above 1, so the minus of "-4" falls between two rows and the "1"
+  // of "-1" between two columns), inks the darker of the two where together
+  // they hold three quarters of a pixel's ink: the stroke stays, one pixel
+  // thick, and the faint edges of a stroke already inked stay white.
+  function keepSplitStrokes(d, p, w, h) {
+    function ink(i) { return 255 - d[i * 4 + 1]; }
+    for (var y = 0; y < h; ++y) {
+      for (var x = 0; x < w; ++x) {
+        var i = y * w + x;
+        if (HEAPU8[p + i]) continue;
+        [[x + 1 < w, i + 1], [y + 1 < h, i + w]].forEach(function (pair) {
+          var j = pair[1];
+          if (!pair[0] || HEAPU8[p + j] || ink(i) + ink(j) < 192) return;
+          HEAPU8[p + (ink(i) >= ink(j) ? i : j)] = 1;
+        });
+      }
+    }
   }
 
   // The label font's ascent and descent in whole pixels: its font box where

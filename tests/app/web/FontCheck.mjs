@@ -2,6 +2,9 @@
 // fontBoundingBox*, new in 2023: Firefox ESR 115 has none) still draws the
 // axes' labels: with those metrics taken away, Draw shows the Linux picture
 // outside the label cells, and about as much ink inside them as with them.
+// And a label's thin strokes keep their ink at every pixel ratio: the minus
+// sign's row and the one's column, which Chromium, drawing its fonts
+// unhinted above ratio 1, would spread over two lighter pixels.
 import { comparePicture, kDrawn, openTrigon, waitUntil } from './Trigon.mjs';
 
 function withoutFontBox() {
@@ -50,4 +53,37 @@ export default async function fontCheck(t) {
       await page.close();
     }
   }
+}
+
+// The longest run of ink in one row, and in one column, of a text's glyphs as
+// the page hands them to the program.
+function strokes(text) {
+  const sizes = _malloc(8);
+  const glyphs = TrigonPage.shape(text, sizes, sizes + 4);
+  const w = HEAP32[sizes >> 2], h = HEAP32[(sizes >> 2) + 1];
+  let row = 0, column = 0;
+  for (let y = 0; y < h; ++y) {
+    for (let x = 0, run = 0; x < w; ++x) row = Math.max(row, run = HEAPU8[glyphs + y * w + x] ? run + 1 : 0);
+  }
+  for (let x = 0; x < w; ++x) {
+    for (let y = 0, run = 0; y < h; ++y) column = Math.max(column, run = HEAPU8[glyphs + y * w + x] ? run + 1 : 0);
+  }
+  _free(glyphs);
+  _free(sizes);
+  return [row, column];
+}
+
+export async function strokeCheck(t) {
+  const seen = [];
+  for (const ratio of [1, 2, 2.625, 3]) {
+    const page = await openTrigon(t, { ratio, viewport: { width: 1100, height: 600 } });
+    try {
+      const [minus, one] = await page.evaluate((f) => [eval(`(${f})`)('-'), eval(`(${f})`)('1')], strokes.toString());
+      seen.push([ratio, minus[0] >= 2, one[1] >= 6]);
+    } finally {
+      await page.close();
+    }
+  }
+  t.expect('the minus sign\'s row and the one\'s column keep their ink at ratios 1, 2, 2.625 and 3', seen,
+    [[1, true, true], [2, true, true], [2.625, true, true], [3, true, true]]);
 }

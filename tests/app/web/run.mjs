@@ -47,6 +47,7 @@ const checks = [
   (await import('./PasteCheck.mjs')).default,
   (await import('./TextCheck.mjs')).default,
   (await import('./FontCheck.mjs')).default,
+  (await import('./FontCheck.mjs')).strokeCheck,
   (await import('./CopyCheck.mjs')).default,
   (await import('./ReaderCheck.mjs')).default,
   (await import('./TouchCheck.mjs')).default,
