@@ -6,12 +6,15 @@
 // and @SCRIPT_INTEGRITY@, so that the page runs only the script and the
 // module of its own build. Each file is written again only when it changed.
 //
-// Usage: node cmake/WebPage.mjs SITE_FOLDER START_JS INDEX_HTML
+// The first script goes out minified by esbuild, as the program's does.
+//
+// Usage: node cmake/WebPage.mjs ESBUILD SITE_FOLDER START_JS INDEX_HTML
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
 
-const [site, start, index] = process.argv.slice(2);
+const [esbuild, site, start, index] = process.argv.slice(2);
 const integrity = (bytes) => 'sha384-' + createHash('sha384').update(bytes).digest('base64');
 // Each placeholder, quoted as it stands in code, replaced once; one missing
 // fails the build.
@@ -23,7 +26,10 @@ const write = (file, text) => {
   if (!existsSync(file) || readFileSync(file, 'utf8') !== text) writeFileSync(file, text);
 };
 const wasm = integrity(readFileSync(join(site, 'trigon.wasm')));
-const startText = filled(readFileSync(start, 'utf8'), [["'@WASM_INTEGRITY@'", `'${wasm}'`]]);
+const startText = execFileSync(esbuild, ['--minify', '--log-level=warning'], {
+  input: filled(readFileSync(start, 'utf8'), [["'@WASM_INTEGRITY@'", `'${wasm}'`]]),
+  encoding: 'utf8',
+});
 write(join(site, 'trigon-start.js'), startText);
 write(join(site, 'index.html'), filled(readFileSync(index, 'utf8'), [
   ['"@WASM_INTEGRITY@"', `"${wasm}"`],

@@ -21,7 +21,7 @@ add_dependencies(trigon trigon_web_site)
 get_property(page_sources GLOBAL PROPERTY TRIGON_WEB_PAGE_SOURCES)  # Start.js, index.html
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 node)
 add_custom_command(OUTPUT ${TRIGON_WEB_SITE}/index.html ${TRIGON_WEB_SITE}/trigon-start.js
-  COMMAND ${node} ${PROJECT_SOURCE_DIR}/cmake/WebPage.mjs ${TRIGON_WEB_SITE} ${page_sources}
+  COMMAND ${node} ${PROJECT_SOURCE_DIR}/cmake/WebPage.mjs ${TRIGON_ESBUILD} ${TRIGON_WEB_SITE} ${page_sources}
   DEPENDS trigon ${page_sources} ${PROJECT_SOURCE_DIR}/cmake/WebPage.mjs VERBATIM)
 list(APPEND site_outputs ${TRIGON_WEB_SITE}/index.html ${TRIGON_WEB_SITE}/trigon-start.js)
 
@@ -55,7 +55,7 @@ foreach(output IN LISTS site_outputs)
 endforeach()
 list(SORT site_names)
 add_custom_command(OUTPUT ${worker}
-  COMMAND ${CMAKE_COMMAND} -DSITE=${TRIGON_WEB_SITE} "-DFILES=${site_names}"
+  COMMAND ${CMAKE_COMMAND} -DSITE=${TRIGON_WEB_SITE} "-DFILES=${site_names}" -DESBUILD=${TRIGON_ESBUILD}
     -DSOURCE=${worker_source} -DOUTPUT=${worker} -P ${PROJECT_SOURCE_DIR}/cmake/WebWorker.cmake
   DEPENDS trigon ${site_outputs} ${worker_source} ${PROJECT_SOURCE_DIR}/cmake/WebWorker.cmake
   VERBATIM)

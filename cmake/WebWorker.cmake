@@ -4,7 +4,7 @@
 # The same files give the same worker, byte for byte.
 #
 # Variables: SITE (the folder), FILES (the names in it, ;-separated), SOURCE
-# (platform/web/ServiceWorker.js), OUTPUT.
+# (platform/web/ServiceWorker.js), OUTPUT, ESBUILD (which minifies it).
 # Each name with its bytes' SHA-256, which the worker checks before it keeps
 # them; the page itself as the folder's address too, since that is how it is
 # loaded.
@@ -19,8 +19,11 @@ endforeach()
 string(SHA256 version "${lines}")
 string(SUBSTRING ${version} 0 16 version)
 file(READ ${SOURCE} source)
-file(WRITE ${OUTPUT}.new
+file(WRITE ${OUTPUT}.full
   "const version = '${version}';\nconst files = {\n  ${names},\n};\n\n${source}")
+execute_process(COMMAND ${ESBUILD} --minify --log-level=warning
+  INPUT_FILE ${OUTPUT}.full OUTPUT_FILE ${OUTPUT}.new COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${OUTPUT}.full)
 # Written again only when it changed, so that what depends on it is not rebuilt.
 file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUTPUT}.new)
