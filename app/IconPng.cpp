@@ -4,11 +4,14 @@
 // build's own compiler and run under Node.js while the site is built; which
 // sizes to write, and where, is left to the build.
 //
-// The PNG has the XPM's palette, 8 bits a pixel, and one deflate block with
-// the fixed codes. The only matches looked for are a run of the byte before
-// and the row above: an enlarged pixel-art picture is made of nothing else,
-// so 512 x 512 comes to about a kilobyte. Nothing of the time or the machine
-// goes in: the same picture gives the same bytes.
+// The PNG has the XPM's palette, as few bits a pixel as its colours need (2
+// for the icon's four, four pixels a byte), and one deflate block with the
+// fixed codes. The only matches looked for are a run of the byte before and
+// the row above: an enlarged pixel-art picture is made of nothing else. With
+// the fixed codes each match of at most 258 bytes costs some 20 bits, so the
+// fewer bytes a row the fewer matches: 512 x 512 comes to 0.8 KB at 2 bits a
+// pixel, against 3 KB at 8. Nothing of the time or the machine goes in: the
+// same picture gives the same bytes.
 //
 // Usage: trigon_icon_png OUTPUT.png SIZE   (SIZE a multiple of 32)
 #include <array>
@@ -176,22 +179,33 @@ int main(int argc, char** argv) {
     palette.insert(palette.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
   }
 
-  // Each row: the filter byte (none), then one palette index a pixel.
+  // Each row: the filter byte (none), then the palette indices, the first
+  // pixel in a byte's highest bits; a row's last byte padded with zeros.
+  const int depth = colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
+  const int perByte = 8 / depth;
+  const int rowBytes = (size + perByte - 1) / perByte;
   Bytes pixels;
   for (int y = 0; y < size; ++y) {
     const char* row = kTrigonIcon[1 + colours + y / factor];
     pixels.push_back(0);
-    for (int x = 0; x < size; ++x) pixels.push_back(index[row[x / factor]]);
+    for (int x = 0; x < size; x += perByte) {
+      uint8_t byte = 0;
+      for (int k = 0; k < perByte; ++k) {
+        const int value = x + k < size ? index[row[(x + k) / factor]] : 0;
+        byte = uint8_t(byte | value << (8 - depth * (k + 1)));
+      }
+      pixels.push_back(byte);
+    }
   }
 
   Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes header;
   Put32(header, uint32_t(size));
   Put32(header, uint32_t(size));
-  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, palette; the usual methods
+  header.insert(header.end(), {uint8_t(depth), 3, 0, 0, 0});  // palette; the usual methods
   Chunk(out, "IHDR", header);
   Chunk(out, "PLTE", palette);
-  Chunk(out, "IDAT", Deflate(pixels, size + 1));
+  Chunk(out, "IDAT", Deflate(pixels, rowBytes + 1));
   Chunk(out, "IEND", {});
 
   FILE* file = std::fopen(argv[1], "wb");

@@ -57,6 +57,7 @@ const checks = [
   (await import('./FailureCheck.mjs')).default,
   (await import('./ServerCheck.mjs')).default,
   (await import('./FrameCheck.mjs')).default,
+  (await import('./IconCheck.mjs')).default,
   // Last: it stops the server.
   async function offline(t) {
     const { offlineCheck } = await import('./OfflineCheck.mjs');
