@@ -2,11 +2,8 @@
 
 #include <emscripten.h>
 
-#include <charconv>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -29,31 +26,6 @@ namespace {
 // leave the forms alone.
 bool running = false;
 
-// The colour of one XPM key, "c #RRGGBB"; anything else is transparent.
-// (from_chars rather than the C library's readers, whose formatted input
-// brings its long double code into the module.)
-uint32_t XpmColor(std::string_view key) {
-  const size_t hash = key.find("c #");
-  if (hash == std::string_view::npos || key.size() < hash + 9) return 0;
-  uint32_t rgb = 0;
-  const char* digits = key.data() + hash + 3;
-  if (std::from_chars(digits, digits + 6, rgb, 16).ptr != digits + 6) return 0;
-  return 0xFF000000u | rgb;
-}
-
-// The header's four numbers, "W H colours chars", each after spaces.
-bool XpmHeader(std::string_view header, int (&numbers)[4]) {
-  const char* at = header.data();
-  const char* end = at + header.size();
-  for (int& n : numbers) {
-    while (at != end && *at == ' ') ++at;
-    const auto [next, error] = std::from_chars(at, end, n);
-    if (error != std::errc()) return false;
-    at = next;
-  }
-  return true;
-}
-
 }  // namespace
 }  // namespace web
 
@@ -74,33 +46,9 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
-// The page's icon, from the XPM rows: "W H colours 1", one row a colour
-// ("k c #RRGGBB"), then the pixels, one character each. The site's page
-// links the build's PNG of the same picture, which then stands: decoding the
-// rows for nothing cost a start some 0.3 ms, most of it compiling the
-// decoder's code.
-void TApplication::SetIcon(const char* const* xpm) {
-  if (PageHasIcon()) return;
-  int header[4];
-  if (!XpmHeader(xpm[0], header) || header[3] != 1) return;
-  const int width = header[0], height = header[1], colours = header[2];
-  uint32_t palette[256] = {};
-  for (int i = 0; i < colours; ++i) {
-    const std::string_view row = xpm[1 + i];
-    if (!row.empty()) palette[static_cast<unsigned char>(row[0])] = XpmColor(row.substr(1));
-  }
-  // RGBA bytes in memory order, as the page's image data holds them.
-  std::vector<uint32_t> rgba(size_t(width) * size_t(height));
-  for (int y = 0; y < height; ++y) {
-    const char* row = xpm[1 + colours + y];
-    for (int x = 0; x < width && row[x]; ++x) {
-      const uint32_t c = palette[static_cast<unsigned char>(row[x])];
-      const uint32_t r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF, a = c >> 24;
-      rgba[size_t(y) * size_t(width) + size_t(x)] = r | g << 8 | b << 16 | a << 24;
-    }
-  }
-  SetPageIcon(rgba, width, height);
-}
+// The page links its icon, the build's PNG of the same picture
+// (icon-32.png): the module carries neither the rows nor a decoder for them.
+void TApplication::SetIcon(const char* const*) {}
 
 void TApplication::DestroyForms() {
   while (!forms_.empty()) {

@@ -14,9 +14,6 @@ EM_JS(void, js_start, (), { TrigonPage.start(); });
 EM_JS(char*, js_script_name, (int* length),
       { return TrigonPage.newText(TrigonPage.scriptName(), length); });
 EM_JS(void, js_set_title, (const char* title), { TrigonPage.setTitle(UTF8ToString(title)); });
-EM_JS(void, js_set_icon, (const uint32_t* rgba, int w, int h),
-      { TrigonPage.setIcon(HEAPU8.slice(rgba, rgba + w * h * 4), w, h); });
-EM_JS(int, js_has_icon, (), { return TrigonPage.hasIcon() ? 1 : 0; });
 EM_JS(void, js_error_box, (const char* caption, int captionBytes, const char* text, int textBytes),
       {
         TrigonPage.errorBox(TrigonPage.readText(caption, captionBytes),
@@ -147,10 +144,6 @@ std::string ScriptName() {
   return Taken([](int* n) { return js_script_name(n); });
 }
 void SetPageTitle(const std::string& title) { js_set_title(title.c_str()); }
-bool PageHasIcon() { return js_has_icon() != 0; }
-void SetPageIcon(const std::vector<uint32_t>& rgba, int width, int height) {
-  js_set_icon(rgba.data(), width, height);
-}
 void ShowErrorDialog(const std::string& caption, const std::string& text) {
   js_error_box(caption.data(), int(caption.size()), text.data(), int(text.size()));
 }

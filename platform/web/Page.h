@@ -52,9 +52,6 @@ std::u32string Characters(std::string_view utf8);
 void StartPage();
 std::string ScriptName();
 void SetPageTitle(const std::string& title);
-void SetPageIcon(const std::vector<uint32_t>& rgba, int width, int height);
-// Whether the page links an icon of its own.
-bool PageHasIcon();
 void ShowErrorDialog(const std::string& caption, const std::string& text);
 // Removes the windows and says that the program has ended.
 void EndPage();

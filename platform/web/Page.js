@@ -925,25 +925,6 @@ var TrigonPage = (function () {
 
   function setTitle(title) { document.title = title; }
 
-  // The page's own icon link, which the build writes from the same picture,
-  // stands (the module then sets none): making a PNG here took some 17 ms
-  // from the start.
-  function hasIcon() { return !!document.querySelector('link[rel="icon"]'); }
-
-  // For a page without an icon link of its own.
-  function setIcon(bytes, w, h) {
-    var canvas = document.createElement('canvas');
-    canvas.width = w;
-    canvas.height = h;
-    var context = canvas.getContext('2d');
-    context.putImageData(imageData(context, bytes, w, h), 0, 0);
-    var link = document.createElement('link');
-    link.rel = 'icon';
-    link.type = 'image/png';
-    link.href = canvas.toDataURL('image/png');
-    document.head.append(link);
-  }
-
   function scriptName() {
     try {
       return decodeURIComponent(new URL(scriptPath, location.href).pathname);
@@ -992,8 +973,6 @@ var TrigonPage = (function () {
 
   return {
     start: start, scriptName: scriptName, newText: newText, readText: readText, setTitle: setTitle,
-    hasIcon: hasIcon,
-    setIcon: setIcon,
     errorBox: errorBox, end: end, createForm: createForm, showForm: showForm,
     formVisible: function (id) { return !elements[id].hidden; },
     setClientSize: function (id, w, h) {
