@@ -5,7 +5,6 @@
 #include <concepts>
 #include <cstring>
 #include <type_traits>
-#include <unordered_map>
 
 #include "numeric/Uint128.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 namespace platform {
@@ -33,7 +33,7 @@ class GlyphSource {
   virtual TextCell Shape(const std::string& text) const = 0;
 
  private:
-  mutable std::unordered_map<std::string, TextCell> cells_;
+  mutable std::map<std::string, TextCell> cells_;
 };
 
 }  // namespace platform
