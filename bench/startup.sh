@@ -29,7 +29,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display
 xvfb=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "startup.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -46,7 +47,7 @@ median() {  # column $1 of file $2
 printf 'start-up, median of %d runs   first window   resident then   both windows\n' "$runs"
 for i in 0 1; do
   name=$(basename "${programs[$i]}")
-  first[$i]=$(median 1 "$work/runs.$i"); rss[$i]=$(median 2 "$work/runs.$i"); both[$i]=$(median 3 "$work/runs.$i")
+  first[i]=$(median 1 "$work/runs.$i"); rss[i]=$(median 2 "$work/runs.$i"); both[i]=$(median 3 "$work/runs.$i")
   printf '%-30s %9.1f ms %11d KiB %9.1f ms\n' "$name" "${first[$i]}" "${rss[$i]}" "${both[$i]}"
 done
 awk -v f0="${first[0]}" -v f1="${first[1]}" -v r0="${rss[0]}" -v r1="${rss[1]}" -v b0="${both[0]}" -v b1="${both[1]}" \
