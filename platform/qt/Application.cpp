@@ -12,6 +12,7 @@
 
 #include "platform/DesktopScale.h"
 #include "platform/Dispatch.h"
+#include "platform/Title.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Display.h"
 #include "platform/qt/Widgets.h"

@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/Image.h"
+#include "platform/Title.h"
 #include "platform/web/Page.h"
 
 namespace platform {

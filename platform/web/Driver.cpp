@@ -13,6 +13,7 @@
 
 #include "numeric/Utf8.h"
 #include "platform/Dispatch.h"
+#include "platform/Title.h"
 #include "platform/web/Page.h"
 
 EM_JS(void, js_driver_start, (), { TrigonDriver.start(); });

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "numeric/Utf8.h"
+
 // The page's side of each call is a function of TrigonPage (Page.js); a text
 // that the page returns comes in memory of the module's allocator, with its
 // length (a NUL in it is part of it), which the wrapper frees. Texts that may
@@ -116,28 +118,8 @@ void Drop(std::vector<T*>& list, int id) {
 }  // namespace
 
 // UTF-8 from the page is always well formed: the page's strings are
-// encoded by the runtime, with lone surrogates as U+FFFD.
-std::u32string Characters(std::string_view utf8) {
-  std::u32string out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t c = b;
-    size_t n = 1;
-    if (b >= 0xF0) {
-      c = b & 0x07, n = 4;
-    } else if (b >= 0xE0) {
-      c = b & 0x0F, n = 3;
-    } else if (b >= 0xC0) {
-      c = b & 0x1F, n = 2;
-    }
-    for (size_t k = 1; k < n && i + k < utf8.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    out.push_back(c);
-    i += n;
-  }
-  return out;
-}
+// encoded by the browser's TextEncoder, with lone surrogates as U+FFFD.
+std::u32string Characters(std::string_view utf8) { return Utf32(utf8); }
 
 void StartPage() { js_start(); }
 std::string ScriptName() {

@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
+#include "platform/Title.h"
 #include "platform/win32/Application.h"
 #include "platform/win32/Win32.h"
 
