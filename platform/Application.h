@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <new>
-#include <string>
 #include <vector>
 
 #include "platform/Form.h"
@@ -38,7 +37,6 @@ class TApplication {
   // Shows the main window and runs the loop until it closes; then halts.
   [[noreturn]] void Run();
 
-  const std::string& Title() const { return title_; }
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
   // Ends the process from anywhere: destroys the forms without their close
@@ -51,7 +49,6 @@ class TApplication {
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  std::string title_;
   std::vector<TForm*> forms_;
 };
 

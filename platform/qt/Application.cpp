@@ -130,7 +130,6 @@ TApplication::TApplication(int& argc, char** argv) : impl_(new Impl) {
   // The loop ends when the main window closes, not when the last one does.
   QApplication::setQuitOnLastWindowClosed(false);
   StartQt();
-  title_ = ApplicationTitle();
   Application = this;
 }
 

@@ -38,7 +38,6 @@ TApplication::TApplication(int&, char**) : impl_(new Impl) {
   SetApplicationTitle(TitleFromPath(ScriptName()));
   SetPageTitle(ApplicationTitle());
   InstallErrorBox(ShowErrorDialog);
-  title_ = ApplicationTitle();
   Application = this;
 }
 

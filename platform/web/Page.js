@@ -500,8 +500,7 @@ var TrigonPage = (function () {
       part.description = document.createElement('div');
       part.description.hidden = true;
     }
-    element.tabIndex = kind === STATIC_TEXT || kind === IMAGE ? -1 : 0;
-    if (kind === STATIC_TEXT || kind === IMAGE) element.removeAttribute('tabindex');
+    if (kind !== STATIC_TEXT && kind !== IMAGE) element.tabIndex = 0;
     element.style.fontSize = font + 'px';
     var id = add(element, part);
     var client = parts[form].client;

@@ -94,7 +94,6 @@ using namespace win32;
 
 TApplication::TApplication(int&, char**) : impl_(new Impl) {
   Start();
-  title_ = ApplicationTitle();
   Application = this;
 }
 

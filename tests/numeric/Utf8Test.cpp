@@ -30,6 +30,7 @@ TEST(Utf8, EncodesEachLength) {
 }
 
 TEST(Utf8, ReadsWholeTextsWithUFFFDForEachMalformedByte) {
+  // clang-format off
   const Row rows[] = {
       {"every length", U"A\u00C4\uFF34\U00010400", "A\xC3\x84\xEF\xBC\xB4\xF0\x90\x90\x80"},
       {"a lead byte without its continuation", U"A\uFFFDZ", "A\xC3Z"},
@@ -41,6 +42,7 @@ TEST(Utf8, ReadsWholeTextsWithUFFFDForEachMalformedByte) {
       {"never a byte of UTF-8", U"\uFFFD", "\xFF"},
       {"empty", U"", ""},
   };
+  // clang-format on
   for (const Row& row : rows) EXPECT_EQ(platform::Utf32(row.utf8), row.text) << row.name;
 }
 
