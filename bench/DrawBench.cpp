@@ -14,7 +14,7 @@ void Draw(benchmark::State& state, const WorldWindow& w) {
   EnterWindow(w);
   try {
     for (auto _ : state) Control_Panel->Triangle(nullptr);
-  } catch (const platform::Exception& e) {
+  } catch (const numeric::Exception& e) {
     state.SkipWithError(e.what());
   }
 }

@@ -52,8 +52,8 @@ void BM_FromDecimal(benchmark::State& state) {
   }
 }
 
-using Hardware = platform::hardware::Extended;
-using Portable = platform::portable::Extended;
+using Hardware = numeric::hardware::Extended;
+using Portable = numeric::portable::Extended;
 
 BENCHMARK(BM_Mul<Hardware>)->Name("Mul/hardware");
 BENCHMARK(BM_Mul<Portable>)->Name("Mul/portable");
@@ -61,7 +61,7 @@ BENCHMARK(BM_Add<Hardware>)->Name("Add/hardware");
 BENCHMARK(BM_Add<Portable>)->Name("Add/portable");
 BENCHMARK(BM_Div<Hardware>)->Name("Div/hardware");
 BENCHMARK(BM_Div<Portable>)->Name("Div/portable");
-BENCHMARK(BM_FromDecimal<Hardware, platform::hardware::FromDecimal>)->Name("FromDecimal/hardware");
-BENCHMARK(BM_FromDecimal<Portable, platform::portable::FromDecimal>)->Name("FromDecimal/portable");
+BENCHMARK(BM_FromDecimal<Hardware, numeric::hardware::FromDecimal>)->Name("FromDecimal/hardware");
+BENCHMARK(BM_FromDecimal<Portable, numeric::portable::FromDecimal>)->Name("FromDecimal/portable");
 
 }  // namespace

@@ -60,7 +60,7 @@ void DrawAxes(benchmark::State& state, const WorldWindow& w) {
   SetWorld(w.x1, w.x2);
   try {
     for (auto _ : state) Draw2D->DrawAxes(platform::clRed);
-  } catch (const platform::Exception& e) {
+  } catch (const numeric::Exception& e) {
     state.SkipWithError(e.what());
   }
 }
@@ -70,7 +70,7 @@ void DrawXScaleFar(benchmark::State& state) {
   SetWorld(x1, x2);
   try {
     for (auto _ : state) Draw2D->DrawXScale(platform::clRed, x1, x2, 0);
-  } catch (const platform::Exception& e) {
+  } catch (const numeric::Exception& e) {
     state.SkipWithError(e.what());
   }
 }

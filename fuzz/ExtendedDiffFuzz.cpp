@@ -44,8 +44,8 @@
 
 namespace {
 
-namespace hw = platform::hardware;
-namespace pt = platform::portable;
+namespace hw = numeric::hardware;
+namespace pt = numeric::portable;
 
 struct Raw {
   uint16_t se = 0;
@@ -101,11 +101,11 @@ template <class F>
 Outcome Guarded(F f) {
   try {
     return f();
-  } catch (const platform::EInvalidOp&) {
+  } catch (const numeric::EInvalidOp&) {
     return Outcome{1};
-  } catch (const platform::EZeroDivide&) {
+  } catch (const numeric::EZeroDivide&) {
     return Outcome{2};
-  } catch (const platform::EOverflow&) {
+  } catch (const numeric::EOverflow&) {
     return Outcome{3};
   }
 }

@@ -25,8 +25,8 @@ static_assert(TRIGON_PORTABLE_EXTENDED, "field_conversion fuzzes the portable ty
 
 namespace {
 
-namespace hw = platform::hardware;
-using platform::Extended;
+namespace hw = numeric::hardware;
+using numeric::Extended;
 
 // The same number in both types.
 bool Same(Extended got, hw::Extended want) {
@@ -93,7 +93,7 @@ bool MantissaOverflows(const std::string& digits) {
   hw::Extended m = 0;
   try {
     for (const char c : digits) m = hw::Add(hw::Mul(m, 10), c - '0');
-  } catch (const platform::EOverflow&) {
+  } catch (const numeric::EOverflow&) {
     return true;
   }
   return false;
@@ -113,7 +113,7 @@ void CheckMalformed(const std::u32string& text, const Reading& want,
       Shown(text) << ": error position " << got.ErrorPos << ", the syntax gives " << want.errorPos);
   // No sign and no power of ten: the digits run together, exactly while they
   // fit the 64-bit significand.
-  FUZZ_CHECK(!platform::SignBit(got.Value) && platform::IsFinite(got.Value),
+  FUZZ_CHECK(!numeric::SignBit(got.Value) && numeric::IsFinite(got.Value),
              Shown(text) << " yields " << got.Value);
   const size_t significant =
       want.digits.size() - std::min(want.digits.size(), want.digits.find_first_not_of('0'));
@@ -138,9 +138,9 @@ T LibcRead(const std::u32string& text, T (*read)(const char*, char**)) {
 void CheckAccepted(const std::u32string& text, const Reading& want, const panel::FieldNumber& got) {
   const int64_t n = want.exponent - want.fraction;
   if (AllZeros(want.digits) || std::llabs(n) >= 5120) {
-    const Extended magnitude = (!AllZeros(want.digits) && n > 0) ? platform::Infinity() : 0;
+    const Extended magnitude = (!AllZeros(want.digits) && n > 0) ? numeric::Infinity() : 0;
     FUZZ_CHECK(got.Value == (want.negative ? -magnitude : magnitude) &&
-                   platform::SignBit(got.Value) == want.negative,
+                   numeric::SignBit(got.Value) == want.negative,
                Shown(text) << " reads " << got.Value << " where the rules give "
                            << (want.negative ? "-" : "+") << magnitude);
     return;
@@ -148,8 +148,8 @@ void CheckAccepted(const std::u32string& text, const Reading& want, const panel:
   // The value stored as a double, or infinity where the store overflows.
   double stored = 0;
   try {
-    stored = platform::StoreDouble(got.Value);
-  } catch (const platform::EOverflow&) {
+    stored = numeric::StoreDouble(got.Value);
+  } catch (const numeric::EOverflow&) {
     stored = want.negative ? -INFINITY : INFINITY;
   }
   const double reference = LibcRead(text, std::strtod);
@@ -181,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   panel::FieldNumber got;
   try {
     got = panel::ConvertField(text);
-  } catch (const platform::EOverflow&) {
+  } catch (const numeric::EOverflow&) {
     FUZZ_CHECK(overflows, "overflow fault for " << Shown(text));
     return 0;
   } catch (...) {

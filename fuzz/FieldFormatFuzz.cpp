@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(text.substr(1) == "1.8E+0308", v << " written \"" << text << "\"");
     bool overflowed = false;
     try {
-      platform::StoreDouble(read.Value);
-    } catch (const platform::EOverflow&) {
+      numeric::StoreDouble(read.Value);
+    } catch (const numeric::EOverflow&) {
       overflowed = true;
     }
     FUZZ_CHECK(overflowed, "\"" << text << "\" is stored without overflow");
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   double stored = 0;
   try {
-    stored = platform::StoreDouble(read.Value);
+    stored = numeric::StoreDouble(read.Value);
   } catch (...) {
     FUZZ_CHECK(false, "storing \"" << text << "\" faults");
   }

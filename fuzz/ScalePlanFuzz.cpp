@@ -20,20 +20,20 @@
 
 namespace {
 
-using platform::Div;
-using platform::Extended;
-using platform::Mul;
+using numeric::Div;
+using numeric::Extended;
+using numeric::Mul;
 
 // 10^30 rounded to 40 significant bits, where the search starts.
-const Extended kInitialStep = platform::Ldexp(Extended(int64_t{867361737988}), 60);
+const Extended kInitialStep = numeric::Ldexp(Extended(int64_t{867361737988}), 60);
 // 0.1 rounded to 64 bits: 0xCCCCCCCCCCCCCCCD x 2^-67.
 const Extended kTenth = Extended::FromBits(0x3ffb, 0xcccccccccccccccd);
 
 // The nearest value with a 40-bit significand, ties away from zero.
 Extended Nearest40(Extended x) {
   int e = 0;
-  const Extended f = platform::Frexp(x, &e);
-  return platform::Ldexp(platform::Round(platform::Ldexp(f, 40)), e - 40);
+  const Extended f = numeric::Frexp(x, &e);
+  return numeric::Ldexp(numeric::Round(numeric::Ldexp(f, 40)), e - 40);
 }
 
 // The step search from 10^30 down: each step is the previous one times the
@@ -77,7 +77,7 @@ template <class Convert>
 void Place(Convert convert, double world, const char* what, bool axis = false) {
   try {
     convert(world);
-  } catch (const platform::EInvalidOp&) {
+  } catch (const numeric::EInvalidOp&) {
     FUZZ_CHECK(axis, what << " at " << world << " faults");
   } catch (...) {
     FUZZ_CHECK(false, what << " at " << world << " faults otherwise");
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plane::TMapping map;
   try {
     map.SetWindow(a, b, a, b, area, area);
-  } catch (const platform::EMathError&) {
+  } catch (const numeric::EMathError&) {
     return 0;  // a window SetWindow rejects has no scale
   }
 
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(false, a << " .. " << b << ": planning the scale faults");
   }
   const double lo = std::fmin(a, b), hi = std::fmax(a, b);
-  const Extended range = platform::Sub(hi, lo);
+  const Extended range = numeric::Sub(hi, lo);
   const Extended s = plan.Step;
   const Extended steps = Div(range, s);
   FUZZ_CHECK(steps >= 5 && steps < 50.001,
@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int64_t i = plan.First; i <= plan.Last; ++i) {
     double t = 0;
     try {
-      t = platform::StoreDouble(Mul(s, i));
+      t = numeric::StoreDouble(Mul(s, i));
     } catch (...) {
       FUZZ_CHECK(false, lo << " .. " << hi << ": tick " << i << " has no double position");
     }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace numeric {
 namespace {
 
 // A double is m x 2^e with an integer m below 2^53. Its exact decimal value
@@ -128,4 +128,4 @@ ScientificDigits SignificantDigits(double a, int digits) {
   return s;
 }
 
-}  // namespace platform
+}  // namespace numeric

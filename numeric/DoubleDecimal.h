@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace platform {
+namespace numeric {
 
 // The fixed form of a finite, non-negative double with `decimals` digits
 // after the point (at least 1), the integer part without leading zeros:
@@ -28,4 +28,4 @@ struct ScientificDigits {
 };
 ScientificDigits SignificantDigits(double a, int digits);
 
-}  // namespace platform
+}  // namespace numeric

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform {
+namespace numeric {
 
 // Any fault that abandons an event handler and is reported to the user.
 // The message is kept whole beside what(), which a NUL in it would cut
@@ -37,4 +37,4 @@ class EOverflow : public EMathError {
   EOverflow() : EMathError("Floating point overflow") {}
 };
 
-}  // namespace platform
+}  // namespace numeric

@@ -28,17 +28,17 @@
 
 #if TRIGON_PORTABLE_EXTENDED
 #include "numeric/ExtendedPortable.h"
-namespace platform {
+namespace numeric {
 namespace backend = portable;
 }
 #else
 #include "numeric/ExtendedHardware.h"
-namespace platform {
+namespace numeric {
 namespace backend = hardware;
 }
 #endif
 
-namespace platform {
+namespace numeric {
 
 // The value type, +0 by default. Construction from a double, an int32_t or
 // an int64_t is exact (64 bits of significand hold any int64_t).
@@ -108,4 +108,4 @@ using backend::Ldexp;
 // FromDecimal("5", -4951) the smallest subnormal.
 using backend::FromDecimal;
 
-}  // namespace platform
+}  // namespace numeric

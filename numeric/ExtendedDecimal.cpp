@@ -9,7 +9,7 @@
 #include "numeric/ExtendedRounding.h"
 #include "numeric/Uint128.h"
 
-namespace platform::portable {
+namespace numeric::portable {
 namespace {
 
 // An unsigned big integer, 64-bit limbs, least significant first, no
@@ -172,4 +172,4 @@ Extended FromDecimal(std::string_view digits, int64_t n) {
   return RoundBig(bits, -s, !numerator.empty());
 }
 
-}  // namespace platform::portable
+}  // namespace numeric::portable

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform::hardware {
+namespace numeric::hardware {
 namespace {
 
 // The control word's exception masks (bits 0-5, all set), precision field
@@ -132,4 +132,4 @@ Extended FromDecimal(std::string_view digits, int64_t n) {
   return Extended::FromNative(std::strtold(text.c_str(), nullptr));
 }
 
-}  // namespace platform::hardware
+}  // namespace numeric::hardware

@@ -17,7 +17,7 @@
 
 static_assert(LDBL_MANT_DIG == 64, "the hardware backend needs the x86-64 extended format");
 
-namespace platform::hardware {
+namespace numeric::hardware {
 
 class Extended {
  public:
@@ -53,4 +53,4 @@ class Extended {
 // each does.
 #include "numeric/ExtendedOperations.inc"
 
-}  // namespace platform::hardware
+}  // namespace numeric::hardware

@@ -5,7 +5,7 @@
 #include "numeric/ExtendedRounding.h"
 #include "numeric/Uint128.h"
 
-namespace platform::portable {
+namespace numeric::portable {
 namespace {
 
 constexpr uint16_t kSign = 0x8000;
@@ -308,4 +308,4 @@ Extended Ldexp(Extended x, int exponent) {
   return RoundPack(u.negative, u.exponent + exponent, U128{u.m} << 64);
 }
 
-}  // namespace platform::portable
+}  // namespace numeric::portable

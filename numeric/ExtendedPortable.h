@@ -9,7 +9,7 @@
 
 #include "numeric/ExtendedShared.h"
 
-namespace platform::portable {
+namespace numeric::portable {
 
 class Extended {
  public:
@@ -46,4 +46,4 @@ class Extended {
 // each does.
 #include "numeric/ExtendedOperations.inc"
 
-}  // namespace platform::portable
+}  // namespace numeric::portable

@@ -7,11 +7,11 @@
 #include "numeric/ExtendedPortable.h"
 #include "numeric/Uint128.h"
 
-namespace platform::portable {
+namespace numeric::portable {
 
 // sig x 2^(exponent - 127) rounded once to nearest, ties to even, to a
 // normal, a subnormal, zero or infinity. sig is not zero; anything already
 // lost below it must be jammed into its lowest bit.
 Extended RoundSignificand(bool negative, int64_t exponent, U128 sig);
 
-}  // namespace platform::portable
+}  // namespace numeric::portable

@@ -9,7 +9,7 @@
 
 #include "numeric/Exception.h"
 
-namespace platform::extended {
+namespace numeric::extended {
 
 // A layout the format produces has its explicit integer bit set exactly when
 // the biased exponent is not zero. The others never come out of an
@@ -59,4 +59,4 @@ std::ostream& Print(std::ostream& os, X x) {
   return os << StoreDouble(x) << ")";
 }
 
-}  // namespace platform::extended
+}  // namespace numeric::extended

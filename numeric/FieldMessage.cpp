@@ -7,7 +7,7 @@
 namespace panel {
 namespace {
 
-using platform::Utf8;
+using numeric::Utf8;
 
 // The most characters of a text that a message quotes, "…" included.
 constexpr size_t kQuoteLimit = 40;

@@ -10,10 +10,10 @@
 namespace panel {
 namespace {
 
-using platform::Extended;
-using platform::FixedDecimals;
-using platform::ScientificDigits;
-using platform::SignificantDigits;
+using numeric::Extended;
+using numeric::FixedDecimals;
+using numeric::ScientificDigits;
+using numeric::SignificantDigits;
 
 // From this power of ten on the value is not computed: a non-zero mantissa
 // reads as infinity above it and as zero below it ("1E6000", "1E-6000"), even
@@ -39,7 +39,7 @@ class Mantissa {
  public:
   void Push(char32_t c) {
     const int digit = static_cast<int>(c - U'0');
-    m_ = platform::Add(platform::Mul(m_, 10), digit);
+    m_ = numeric::Add(numeric::Mul(m_, 10), digit);
     if (digit != 0 || !digits_.empty()) digits_.push_back(static_cast<char>('0' + digit));
   }
 
@@ -51,7 +51,7 @@ class Mantissa {
   Extended Scaled(int64_t n) const {
     const size_t last = digits_.find_last_not_of('0');
     n += static_cast<int64_t>(digits_.size() - (last + 1));
-    return platform::FromDecimal(std::string_view(digits_).substr(0, last + 1), n);
+    return numeric::FromDecimal(std::string_view(digits_).substr(0, last + 1), n);
   }
 
  private:
@@ -100,13 +100,13 @@ FieldNumber ConvertField(std::u32string_view text) {
   Extended value = 0;
   if (!mantissa.IsZero()) {
     if (n >= kScaleLimit) {
-      value = platform::Infinity();
+      value = numeric::Infinity();
     } else if (n > -kScaleLimit) {
       // Within the limit the value is computed exactly and rounded once; it
       // may still lie beyond the extended range ("1E5000"). Tiny values become
       // subnormal or zero without a fault.
       value = mantissa.Scaled(n);
-      if (platform::IsInf(value)) throw platform::EOverflow();
+      if (numeric::IsInf(value)) throw numeric::EOverflow();
     }
   }
   return {negative ? -value : value, 0};

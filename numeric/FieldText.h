@@ -13,11 +13,11 @@
 namespace panel {
 
 struct FieldNumber {
-  platform::Extended Value = 0;  // the number, or the digits read so far on error
-  size_t ErrorPos = 0;           // 0 when the whole text was used, else 1-based
+  numeric::Extended Value = 0;  // the number, or the digits read so far on error
+  size_t ErrorPos = 0;          // 0 when the whole text was used, else 1-based
 };
 
-// The panel field conversion. Throws platform::EOverflow when the digits or
+// The panel field conversion. Throws numeric::EOverflow when the digits or
 // the scaled value go beyond the extended range ("1E5000").
 FieldNumber ConvertField(std::u32string_view text);
 

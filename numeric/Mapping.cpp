@@ -4,12 +4,12 @@
 
 namespace plane {
 
-using platform::Add;
-using platform::Div;
-using platform::Extended;
-using platform::Mul;
-using platform::StoreDouble;
-using platform::Sub;
+using numeric::Add;
+using numeric::Div;
+using numeric::Extended;
+using numeric::Mul;
+using numeric::StoreDouble;
+using numeric::Sub;
 
 void TMapping::SetWindow(double x1, double x2, double y1, double y2, int W, int H) {
   ScaleX = StoreDouble(Div(W, Sub(x2, x1)));
@@ -19,11 +19,11 @@ void TMapping::SetWindow(double x1, double x2, double y1, double y2, int W, int 
 }
 
 int32_t TMapping::ScreenX(double x) const {
-  return platform::TruncInt32(Add(Mul(ScaleX, x), OffsetX));
+  return numeric::TruncInt32(Add(Mul(ScaleX, x), OffsetX));
 }
 
 int32_t TMapping::ScreenY(double y) const {
-  return platform::TruncInt32(Sub(OffsetY, Mul(ScaleY, y)));
+  return numeric::TruncInt32(Sub(OffsetY, Mul(ScaleY, y)));
 }
 
 double TMapping::WorldX(int32_t X) const { return StoreDouble(Div(Sub(X, OffsetX), ScaleX)); }

@@ -4,16 +4,16 @@
 
 namespace plane {
 
-using platform::Div;
-using platform::Extended;
-using platform::Mul;
-using platform::Sub;
+using numeric::Div;
+using numeric::Extended;
+using numeric::Mul;
+using numeric::Sub;
 
 namespace {
 
 // 10^30 rounded to 40 significant bits, the step the search starts from:
 // about 9.999999999995347e29, just below 10^30.
-const Extended kInitialStep = platform::Ldexp(Extended(int64_t{867361737988}), 60);
+const Extended kInitialStep = numeric::Ldexp(Extended(int64_t{867361737988}), 60);
 constexpr int32_t kInitialK = 30;
 
 // The range must span at least this many steps.
@@ -43,7 +43,7 @@ Extended StepUp(Extended step) { return Round40(Mul(step, 10)); }
 // larger apart, so a window's bound is under 2^53 ranges from the origin,
 // and a range spans under about 50 steps: |v| / step < 4.6e17.
 int64_t LastMultipleAtMost(Extended v, Extended step) {
-  int64_t n = platform::TruncInt64(platform::Floor(Div(v, step)));
+  int64_t n = numeric::TruncInt64(numeric::Floor(Div(v, step)));
   while (Mul(step, n + 1) <= v) ++n;
   while (Mul(step, n) > v) --n;
   return n;
@@ -51,7 +51,7 @@ int64_t LastMultipleAtMost(Extended v, Extended step) {
 
 // The smallest n with step x n >= v.
 int64_t FirstMultipleAtLeast(Extended v, Extended step) {
-  int64_t n = platform::TruncInt64(platform::Ceil(Div(v, step)));
+  int64_t n = numeric::TruncInt64(numeric::Ceil(Div(v, step)));
   while (Mul(step, n - 1) >= v) --n;
   while (Mul(step, n) < v) ++n;
   return n;
@@ -60,17 +60,17 @@ int64_t FirstMultipleAtLeast(Extended v, Extended step) {
 }  // namespace
 
 Extended Round40(Extended x) {
-  if (x == 0 || !platform::IsFinite(x)) return x;
+  if (x == 0 || !numeric::IsFinite(x)) return x;
   int e = 0;
-  const Extended f = platform::Frexp(x, &e);  // x = f x 2^e, 0.5 <= |f| < 1
+  const Extended f = numeric::Frexp(x, &e);  // x = f x 2^e, 0.5 <= |f| < 1
   // f x 2^40 is exact (only the exponent changes); Round takes ties away
   // from zero. A carry to 2^40 simply gives the next power of two.
-  return platform::Ldexp(platform::Round(platform::Ldexp(f, 40)), e - 40);
+  return numeric::Ldexp(numeric::Round(numeric::Ldexp(f, 40)), e - 40);
 }
 
 ScalePlan PlanScale(double a, double b) {
   // 0 / 0 is what the step search would meet for an empty range.
-  if (a == b) throw platform::EInvalidOp();
+  if (a == b) throw numeric::EInvalidOp();
   const double lo = std::min(a, b);
   const double hi = std::max(a, b);
   // In extended the difference of two doubles never overflows (3.4e308 for
@@ -78,7 +78,7 @@ ScalePlan PlanScale(double a, double b) {
   const Extended range = Sub(hi, lo);
   // An infinite range holds any number of any step: the climb below would
   // only end when the step overflowed.
-  if (platform::IsInf(range)) throw platform::EOverflow();
+  if (numeric::IsInf(range)) throw numeric::EOverflow();
 
   ScalePlan plan;
   plan.Step = kInitialStep;

@@ -11,17 +11,17 @@ namespace plane {
 
 // Rounds to the nearest value with a 40-bit significand, ties away from zero.
 // No flush to zero and no ceiling: the whole extended range is kept.
-platform::Extended Round40(platform::Extended x);
+numeric::Extended Round40(numeric::Extended x);
 
 struct ScalePlan {
-  platform::Extended Step = 0;  // about 10^K, 40 significant bits
+  numeric::Extended Step = 0;  // about 10^K, 40 significant bits
   int32_t K = 0;
   int64_t First = 0;  // first tick index
   int64_t Last = 0;   // last tick index drawn (inclusive); First..Last is never empty
 };
 
 // Plans the scale for the range between a and b, in either order.
-// Throws platform::EInvalidOp for an empty range (a == b).
+// Throws numeric::EInvalidOp for an empty range (a == b).
 ScalePlan PlanScale(double a, double b);
 
 }  // namespace plane

@@ -8,7 +8,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace platform::portable {
+namespace numeric::portable {
 
 // Two 64-bit halves, for processors whose compiler has no 128-bit integer
 // (32-bit ARM and x86). Built everywhere, so that the tests can hold it
@@ -146,4 +146,4 @@ using U128 = unsigned __int128;
 using U128 = TwoHalves;
 #endif
 
-}  // namespace platform::portable
+}  // namespace numeric::portable

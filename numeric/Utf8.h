@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace numeric {
 
 // A surrogate or a value beyond U+10FFFF, which no valid text holds, is
 // written as U+FFFD: U"Ä\U00010400" -> "\xC3\x84\xF0\x90\x90\x80".
@@ -91,4 +91,4 @@ inline std::u32string Utf32(std::string_view utf8) {
   return out;
 }
 
-}  // namespace platform
+}  // namespace numeric

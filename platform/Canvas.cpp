@@ -17,7 +17,7 @@ namespace {
 // They are the numeric core's unsigned 128-bit integer, which 32-bit
 // processors have as two 64-bit halves, read as two's complement for the
 // signed values, so that every processor paints the same pixels.
-using UInt128 = portable::U128;
+using UInt128 = numeric::portable::U128;
 
 class Int128 {
  public:

@@ -62,7 +62,7 @@ void ShowErrorBox(const std::string& message) {
 void Dispatch(const std::function<void()>& handler) {
   try {
     handler();
-  } catch (const Exception& fault) {
+  } catch (const numeric::Exception& fault) {
     if (Observer()) Observer()(ErrorBoxText(fault.Message()));
     ShowErrorBox(fault.Message());
   }

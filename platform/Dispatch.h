@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// Runs the handler; a platform::Exception it throws is reported, nothing else
+// Runs the handler; a numeric::Exception it throws is reported, nothing else
 // is caught.
 void Dispatch(const std::function<void()>& handler);
 

@@ -12,7 +12,7 @@ std::string TitleFromPath(const std::string& path) {
   name = name.substr(0, name.find('.'));
   std::string title;
   for (size_t at = 0; at < name.size();) {
-    const Decoded d = DecodeUtf8(name, at);
+    const numeric::Decoded d = numeric::DecodeUtf8(name, at);
     if (d.length == 0) {
       title.push_back(name[at++]);  // not UTF-8: the byte as it is
       continue;
@@ -20,7 +20,7 @@ std::string TitleFromPath(const std::string& path) {
     if (at == 0)
       title.append(name, 0, d.length);  // the first character as it is
     else
-      title += Utf8(std::u32string(1, SimpleLowerCase(d.c)));
+      title += numeric::Utf8(std::u32string(1, SimpleLowerCase(d.c)));
     at += d.length;
   }
   return title;

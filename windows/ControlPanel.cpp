@@ -84,7 +84,7 @@ void TControl_Panel::ReadInputs() {
     const std::u32string text = row.edit->Characters();
     const panel::FieldNumber number = panel::ConvertField(text);
     if (number.ErrorPos != 0) panel::RejectField(row.edit, text, number.ErrorPos);
-    *row.field = platform::StoreDouble(number.Value);
+    *row.field = numeric::StoreDouble(number.Value);
   }
   Draw2D->SetWindow(Draw2D->XMin, Draw2D->XMax, Draw2D->YMin, Draw2D->YMax);
 }

@@ -11,7 +11,7 @@
 
 namespace panel {
 
-class EFieldError : public platform::Exception {
+class EFieldError : public numeric::Exception {
  public:
   using Exception::Exception;
 };

@@ -25,7 +25,7 @@ const char* const kMarker = "*10";
 // The world position of tick i: the product in extended, then stored as the
 // double that the mapping takes.
 double TickPosition(const ScalePlan& plan, int64_t i) {
-  return platform::StoreDouble(platform::Mul(plan.Step, i));
+  return numeric::StoreDouble(numeric::Mul(plan.Step, i));
 }
 
 }  // namespace

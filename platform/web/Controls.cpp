@@ -86,7 +86,7 @@ TEdit::TEdit(TForm* parent, TRect bounds, std::string_view text)
 std::string TEdit::Text() const { return web::Text(Native().id); }
 std::u32string TEdit::Characters() const { return web::Characters(Text()); }
 void TEdit::SetText(std::string_view utf8) { web::SetText(Native().id, utf8); }
-void TEdit::SetText(std::u32string_view text) { web::SetText(Native().id, Utf8(text)); }
+void TEdit::SetText(std::u32string_view text) { web::SetText(Native().id, numeric::Utf8(text)); }
 size_t TEdit::CaretPosition() const { return Caret(Native().id); }
 void TEdit::SetCaretPosition(size_t characters) { SetCaret(Native().id, characters); }
 std::string TEdit::SelectedText() const { return web::SelectedText(Native().id); }

@@ -85,7 +85,9 @@ void KeyClick(TForm& form, Key key, Modifiers modifiers) {
   js_form_key_click(form.Native().id, int(key), Bits(modifiers));
 }
 
-void Type(TControl& control, std::u32string_view text) { js_type(Id(control), Utf8(text).c_str()); }
+void Type(TControl& control, std::u32string_view text) {
+  js_type(Id(control), numeric::Utf8(text).c_str());
+}
 
 void Press(TImage& image, int x, int y, TMouseButton button, Modifiers modifiers) {
   js_press(Id(image), x, y, DomButton(button), Bits(modifiers), 0);
@@ -96,7 +98,7 @@ void DoubleClick(TImage& image, int x, int y, TMouseButton button, Modifiers mod
 }
 
 void SetTextAccessibly(TEdit& edit, std::u32string_view text) {
-  js_driver_set_value(Id(edit), Utf8(text).c_str());
+  js_driver_set_value(Id(edit), numeric::Utf8(text).c_str());
 }
 
 void Paint(TControl& control) {
@@ -111,7 +113,9 @@ bool Activate(TForm& form) { return js_driver_activate(form.Native().id) != 0; }
 
 TControl* FocusedControl() { return web::ControlOf(js_driver_focused()); }
 
-void SetClipboardText(std::u32string_view text) { js_set_clipboard_text(Utf8(text).c_str()); }
+void SetClipboardText(std::u32string_view text) {
+  js_set_clipboard_text(numeric::Utf8(text).c_str());
+}
 
 std::u32string ClipboardText() { return web::Characters(Taken(js_clipboard_text())); }
 

@@ -119,7 +119,7 @@ void Drop(std::vector<T*>& list, int id) {
 
 // UTF-8 from the page is always well formed: the page's strings are
 // encoded by the browser's TextEncoder, with lone surrogates as U+FFFD.
-std::u32string Characters(std::string_view utf8) { return Utf32(utf8); }
+std::u32string Characters(std::string_view utf8) { return numeric::Utf32(utf8); }
 
 void StartPage() { js_start(); }
 std::string ScriptName() {

@@ -12,8 +12,8 @@
 
 namespace {
 
-using platform::FixedDecimals;
-using platform::SignificantDigits;
+using numeric::FixedDecimals;
+using numeric::SignificantDigits;
 
 struct FixedRow {
   const char* name;
@@ -67,7 +67,7 @@ TEST(DoubleDecimal, ScientificRows) {
       {"more digits than the value has", 0.25, 5, "25000", -1},
   };
   for (const ScientificRow& row : rows) {
-    const platform::ScientificDigits got = SignificantDigits(row.value, row.digits);
+    const numeric::ScientificDigits got = SignificantDigits(row.value, row.digits);
     EXPECT_EQ(got.digits, row.expected) << row.name;
     EXPECT_EQ(got.exponent, row.exponent) << row.name;
   }
@@ -100,7 +100,7 @@ TEST(DoubleDecimal, AsTheLibraryWritesThem) {
     const size_t e = text.find('e');
     std::string expected = text.substr(0, e);
     if (expected.size() > 1) expected.erase(1, 1);
-    const platform::ScientificDigits got = SignificantDigits(a, digits);
+    const numeric::ScientificDigits got = SignificantDigits(a, digits);
     ASSERT_EQ(got.digits, expected) << std::hexfloat << a;
     ASSERT_EQ(got.exponent, std::stoi(text.substr(e + 1))) << std::hexfloat << a;
   }

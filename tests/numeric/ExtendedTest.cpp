@@ -8,7 +8,7 @@
 
 #include "numeric/Extended.h"
 
-using namespace platform;
+using namespace numeric;
 
 namespace {
 

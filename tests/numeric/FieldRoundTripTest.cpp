@@ -51,10 +51,10 @@ void CheckRoundTrip(double v) {
   const double written = StrToD(text);  // the value the text denotes, correctly rounded
   if (a >= 1.75e308) {
     EXPECT_EQ(text.substr(1), "1.8E+0308");
-    EXPECT_THROW(platform::StoreDouble(read.Value), platform::EOverflow);
+    EXPECT_THROW(numeric::StoreDouble(read.Value), numeric::EOverflow);
     return;
   }
-  const double stored = platform::StoreDouble(read.Value);
+  const double stored = numeric::StoreDouble(read.Value);
   EXPECT_TRUE(fieldtest::WithinOneUlp(stored, written)) << "read back " << stored;
   if (a >= 0x1p53 && a < 0x1p120) {
     EXPECT_EQ(stored, v);  // an integer, written with all its digits

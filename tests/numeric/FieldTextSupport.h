@@ -91,23 +91,23 @@ inline void CheckAgainstCorrectRounding(const std::string& text, const DecimalPa
   const int64_t n = parts.exponent - parts.fraction;
   const bool mantissaOverflows = BeyondExtended(parts.digits, 0);
   if (mantissaOverflows || (std::abs(n) < 5120 && BeyondExtended(parts.digits, n))) {
-    EXPECT_THROW(panel::ConvertField(wide), platform::EOverflow);
+    EXPECT_THROW(panel::ConvertField(wide), numeric::EOverflow);
     return;
   }
 
   const panel::FieldNumber got = panel::ConvertField(wide);
   ASSERT_EQ(got.ErrorPos, 0u);
   if (zero || std::abs(n) >= 5120) {
-    const platform::Extended magnitude = (!zero && n > 0) ? platform::Infinity() : 0;
+    const numeric::Extended magnitude = (!zero && n > 0) ? numeric::Infinity() : 0;
     EXPECT_EQ(got.Value, parts.negative ? -magnitude : magnitude);
-    EXPECT_EQ(platform::SignBit(got.Value), parts.negative);
+    EXPECT_EQ(numeric::SignBit(got.Value), parts.negative);
     return;
   }
   if (std::isinf(correctlyRounded)) {
-    EXPECT_THROW(platform::StoreDouble(got.Value), platform::EOverflow);
+    EXPECT_THROW(numeric::StoreDouble(got.Value), numeric::EOverflow);
     return;
   }
-  const double stored = platform::StoreDouble(got.Value);
+  const double stored = numeric::StoreDouble(got.Value);
   EXPECT_TRUE(WithinOneUlp(stored, correctlyRounded))
       << "stored " << std::hexfloat << stored << ", correctly rounded " << correctlyRounded;
   // The value is rounded once, to extended; the store rounds it again. The
@@ -116,7 +116,7 @@ inline void CheckAgainstCorrectRounding(const std::string& text, const DecimalPa
   // come from exactly such a midpoint.
   if (stored != correctlyRounded) {
     // Exact: two neighbouring doubles and their midpoint fit 64 bits.
-    const platform::Extended midpoint = platform::Div(platform::Add(stored, correctlyRounded), 2);
+    const numeric::Extended midpoint = numeric::Div(numeric::Add(stored, correctlyRounded), 2);
     EXPECT_EQ(got.Value, midpoint) << "off by one ulp without a double rounding";
   }
 }

@@ -12,13 +12,13 @@
 namespace {
 
 using fieldtest::U32;
+using numeric::Extended;
 using panel::ConvertField;
-using platform::Extended;
 
 struct ConversionRow {
   const char* name;
   std::u32string text;
-  platform::Extended value;  // the sign of a zero counts
+  numeric::Extended value;  // the sign of a zero counts
   size_t errorPos;
 };
 
@@ -30,7 +30,7 @@ TEST_P(ConversionTest, ValueAndErrorPosition) {
   const ConversionRow& row = GetParam();
   const panel::FieldNumber got = ConvertField(row.text);
   EXPECT_EQ(got.Value, row.value);
-  EXPECT_EQ(platform::SignBit(got.Value), platform::SignBit(row.value));
+  EXPECT_EQ(numeric::SignBit(got.Value), numeric::SignBit(row.value));
   EXPECT_EQ(got.ErrorPos, row.errorPos);
 }
 
@@ -130,7 +130,7 @@ TEST_P(ConversionFaultTest, OverflowsWithItsMessage) {
   try {
     ConvertField(GetParam().text);
     ADD_FAILURE() << "no fault";
-  } catch (const platform::EOverflow& e) {
+  } catch (const numeric::EOverflow& e) {
     EXPECT_EQ(e.Message(), "Floating point overflow");
   }
 }
@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Overflow, ConversionFaultTest, testing::Values(
 TEST(ConversionStore, BeyondDoubleFaultsOnlyWhenStored) {
   const panel::FieldNumber got = ConvertField(U"1E400");
   ASSERT_EQ(got.ErrorPos, 0u);
-  EXPECT_THROW(platform::StoreDouble(got.Value), platform::EOverflow);
-  EXPECT_EQ(platform::StoreDouble(ConvertField(U"1.7976931348623157e308").Value),
+  EXPECT_THROW(numeric::StoreDouble(got.Value), numeric::EOverflow);
+  EXPECT_EQ(numeric::StoreDouble(ConvertField(U"1.7976931348623157e308").Value),
             1.7976931348623157e308);
 }
 

@@ -21,7 +21,7 @@ TMapping DefaultWindow() {
 std::string FaultOf(const std::function<void()>& op) {
   try {
     op();
-  } catch (const platform::EMathError& e) {
+  } catch (const numeric::EMathError& e) {
     return e.what();
   }
   return "";

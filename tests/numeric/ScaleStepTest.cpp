@@ -14,7 +14,7 @@
 namespace plane {
 namespace {
 
-using platform::Extended;
+using numeric::Extended;
 
 double Decimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundRow{"ExactStays", 549755826233.0, 549755826233.0},
         RoundRow{"TinyIsNotFlushed", 0x1.0000000001p-261, 0x1.0000000002p-261},
         RoundRow{"HugeHasNoCeiling", 0x1.0000000001p+539, 0x1.0000000002p+539},
-        RoundRow{"Zero", 0.0, 0.0},
-        RoundRow{"Infinity", platform::Infinity(), platform::Infinity()}),
+        RoundRow{"Zero", 0.0, 0.0}, RoundRow{"Infinity", numeric::Infinity(), numeric::Infinity()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The step sequence --------------------------------------------------------
@@ -69,10 +68,10 @@ TEST_P(StepCheckValueTest, MatchesExactAndDecimalForm) {
   const CheckRow& row = GetParam();
   const ScalePlan plan = PlanForDecade(row.k);
   EXPECT_EQ(plan.K, row.k);
-  EXPECT_EQ(plan.Step, platform::Ldexp(Extended(row.mantissa), row.exponent));
+  EXPECT_EQ(plan.Step, numeric::Ldexp(Extended(row.mantissa), row.exponent));
 #ifdef __cpp_lib_to_chars  // the shortest form, where the C++ library writes it
   char text[40];
-  const auto end = std::to_chars(text, text + sizeof text, platform::StoreDouble(plan.Step)).ptr;
+  const auto end = std::to_chars(text, text + sizeof text, numeric::StoreDouble(plan.Step)).ptr;
   EXPECT_EQ(std::string(text, end), row.shortest);
 #endif
 }
@@ -99,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Step40 {
   uint64_t m;
   int e;
-  Extended Value() const { return platform::Ldexp(Extended(static_cast<int64_t>(m)), e); }
+  Extended Value() const { return numeric::Ldexp(Extended(static_cast<int64_t>(m)), e); }
 };
 
 // Rounds q x 2^e to 40 bits, ties away from zero. q is the exact value or

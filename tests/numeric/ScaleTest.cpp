@@ -15,10 +15,10 @@
 namespace plane {
 namespace {
 
-using platform::Div;
-using platform::Extended;
-using platform::Mul;
-using platform::Sub;
+using numeric::Div;
+using numeric::Extended;
+using numeric::Mul;
+using numeric::Sub;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 double Below(double x) { return std::nextafter(x, -kInf); }
@@ -132,7 +132,7 @@ TEST_P(PlanScaleFaultTest, Throws) {
   try {
     PlanScale(GetParam().a, GetParam().b);
     FAIL() << "no fault";
-  } catch (const platform::EMathError& e) {
+  } catch (const numeric::EMathError& e) {
     EXPECT_EQ(e.Message(), GetParam().message);
   }
 }
@@ -209,8 +209,8 @@ TEST(PlanScaleRandomTest, MatchesCountingReference) {
       const Extended step = DecadeStep(decade(rng));
       const int64_t i = std::uniform_int_distribution<int64_t>(-4000, 4000)(rng);
       const int64_t j = i + std::uniform_int_distribution<int64_t>(5, 60)(rng);
-      lo = platform::StoreDouble(Mul(step, i));
-      hi = platform::StoreDouble(Mul(step, j));
+      lo = numeric::StoreDouble(Mul(step, i));
+      hi = numeric::StoreDouble(Mul(step, j));
     } else {
       const double width = unit(rng) * std::pow(10.0, decade(rng));
       lo = width * offset(rng);
@@ -243,7 +243,7 @@ TEST(PlanScaleRandomTest, FarWindowsMeetDefiningComparisons) {
     if (lo + width == lo) continue;  // narrower than a unit of lo
     if (n % 4 >= 2) {
       const Extended step = PlanScale(lo, lo + width).Step;
-      lo = platform::StoreDouble(Mul(step, platform::Round(Div(lo, step))));
+      lo = numeric::StoreDouble(Mul(step, numeric::Round(Div(lo, step))));
       for (int u = nudge(rng); u != 0; u += u < 0 ? 1 : -1) lo = u < 0 ? Below(lo) : Above(lo);
     }
     const double hi = lo + width;

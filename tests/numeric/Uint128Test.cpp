@@ -7,7 +7,7 @@
 
 namespace {
 
-using platform::portable::TwoHalves;
+using numeric::portable::TwoHalves;
 
 constexpr uint64_t kMax = ~uint64_t{0};
 

@@ -26,7 +26,7 @@ TEST(Utf8, EncodesEachLength) {
       {"a surrogate as U+FFFD", std::u32string(1, char32_t(0xD800)), "\xEF\xBF\xBD"},
       {"beyond U+10FFFF as U+FFFD", std::u32string(1, char32_t(0x110000)), "\xEF\xBF\xBD"},
   };
-  for (const Row& row : rows) EXPECT_EQ(platform::Utf8(row.text), row.utf8) << row.name;
+  for (const Row& row : rows) EXPECT_EQ(numeric::Utf8(row.text), row.utf8) << row.name;
 }
 
 TEST(Utf8, ReadsWholeTextsWithUFFFDForEachMalformedByte) {
@@ -43,7 +43,7 @@ TEST(Utf8, ReadsWholeTextsWithUFFFDForEachMalformedByte) {
       {"empty", U"", ""},
   };
   // clang-format on
-  for (const Row& row : rows) EXPECT_EQ(platform::Utf32(row.utf8), row.text) << row.name;
+  for (const Row& row : rows) EXPECT_EQ(numeric::Utf32(row.utf8), row.text) << row.name;
 }
 
 }  // namespace

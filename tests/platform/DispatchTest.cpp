@@ -56,7 +56,7 @@ TEST_F(Dispatch, ReportsFaultsAndGoesOn) {
   platform::SetErrorBoxHook(Recorder(shown));
   bool after = false;
   platform::Dispatch([&] {
-    throw platform::EZeroDivide();
+    throw numeric::EZeroDivide();
     after = true;
   });
   bool ran = false;
@@ -74,7 +74,7 @@ TEST_F(Dispatch, MessageWithANulReachesTheBoxWhole) {
   Shown shown;
   platform::SetErrorBoxHook(Recorder(shown));
   const std::string message("The field \"A x\" holds \"5\0x\"", 27);
-  platform::Dispatch([&] { throw platform::Exception(message); });
+  platform::Dispatch([&] { throw numeric::Exception(message); });
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].second, message);
 }
@@ -84,11 +84,11 @@ TEST_F(Dispatch, MessageWithANulReachesTheBoxWhole) {
 TEST_F(Dispatch, CatchesTheProgramsFaultsOnly) {
   Shown shown;
   platform::SetErrorBoxHook(Recorder(shown));
-  EXPECT_NO_THROW(platform::Dispatch([] { throw platform::EOverflow(); }));
-  EXPECT_NO_THROW(platform::Dispatch([] { throw platform::EInvalidOp(); }));
-  EXPECT_NO_THROW(platform::Dispatch([] { throw platform::EMathError("Math"); }));
+  EXPECT_NO_THROW(platform::Dispatch([] { throw numeric::EOverflow(); }));
+  EXPECT_NO_THROW(platform::Dispatch([] { throw numeric::EInvalidOp(); }));
+  EXPECT_NO_THROW(platform::Dispatch([] { throw numeric::EMathError("Math"); }));
   EXPECT_NO_THROW(
-      platform::Dispatch([] { throw platform::Exception(R"(The field "A x" is empty.)"); }));
+      platform::Dispatch([] { throw numeric::Exception(R"(The field "A x" is empty.)"); }));
   EXPECT_EQ(shown, (Shown{{"test_platform", "Floating point overflow."},
                           {"test_platform", "Invalid floating point operation."},
                           {"test_platform", "Math."},
@@ -118,11 +118,11 @@ TEST_F(Dispatch, ShowErrorBoxGivesTheTitleAndTheBoxText) {
 TEST_F(Dispatch, InstalledBoxShowsWhenNoRecorderIsSet) {
   Shown boxed, recorded;
   platform::InstallErrorBox(Recorder(boxed));
-  platform::Dispatch([] { throw platform::EOverflow(); });
+  platform::Dispatch([] { throw numeric::EOverflow(); });
   platform::SetErrorBoxHook(Recorder(recorded));
-  platform::Dispatch([] { throw platform::EZeroDivide(); });
+  platform::Dispatch([] { throw numeric::EZeroDivide(); });
   platform::SetErrorBoxHook({});
-  platform::Dispatch([] { throw platform::EInvalidOp(); });
+  platform::Dispatch([] { throw numeric::EInvalidOp(); });
   EXPECT_EQ(boxed, (Shown{{"test_platform", "Floating point overflow."},
                           {"test_platform", "Invalid floating point operation."}}));
   EXPECT_EQ(recorded, (Shown{{"test_platform", "Floating point division by zero."}}));
@@ -132,7 +132,7 @@ TEST_F(Dispatch, InstalledBoxShowsWhenNoRecorderIsSet) {
 // line on standard error.
 TEST_F(Dispatch, WithoutAnyBoxTheMessageGoesToStandardError) {
   testing::internal::CaptureStderr();
-  platform::Dispatch([] { throw platform::EOverflow(); });
+  platform::Dispatch([] { throw numeric::EOverflow(); });
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "test_platform: Floating point overflow.\n");
 }
 
@@ -144,11 +144,11 @@ TEST_F(Dispatch, FaultObserverHearsEachFaultBeforeTheBox) {
       [&](const std::string&, const std::string& text) { events.push_back("box: " + text); });
   platform::SetFaultObserver(
       [&](const std::string& text) { events.push_back("observer: " + text); });
-  platform::Dispatch([] { throw platform::EOverflow(); });
+  platform::Dispatch([] { throw numeric::EOverflow(); });
   platform::Dispatch([] {});
   platform::ShowErrorBox("Not a fault");
   platform::SetFaultObserver({});
-  platform::Dispatch([] { throw platform::EZeroDivide(); });
+  platform::Dispatch([] { throw numeric::EZeroDivide(); });
   EXPECT_EQ(events, (std::vector<std::string>{"observer: Floating point overflow.",
                                               "box: Floating point overflow.", "box: Not a fault.",
                                               "box: Floating point division by zero."}));

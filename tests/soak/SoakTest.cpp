@@ -24,8 +24,8 @@
 namespace {
 
 namespace driver = platform::driver;
+using numeric::Utf8;  // the texts in the messages
 using platform::TMouseButton;
-using platform::Utf8;  // the texts in the messages
 
 constexpr uint64_t kDefaultSeed = 20241215;
 constexpr int kSegments = 20;
@@ -182,8 +182,8 @@ class Soak : public WindowsFixture, public testing::WithParamInterface<int> {
       panel::FieldNumber n;
       try {
         n = panel::ConvertField(edits[i]->Characters());
-        if (n.ErrorPos == 0) r.values[i] = platform::StoreDouble(n.Value);
-      } catch (const platform::EOverflow&) {
+        if (n.ErrorPos == 0) r.values[i] = numeric::StoreDouble(n.Value);
+      } catch (const numeric::EOverflow&) {
         r.faultAt = i;
         return r;
       }

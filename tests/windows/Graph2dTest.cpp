@@ -124,11 +124,11 @@ TEST_F(Plane, SegmentFaultsLeaveTheCanvasAsTheyFoundIt) {
   std::vector<platform::CanvasCall> calls;
   canvas.Trace = &calls;
   // A fault at the first end comes after the colour change and before the move.
-  EXPECT_THROW(Draw2D->DrawSegment({1e10, 0}, {0, 0}, platform::clBlue), platform::EInvalidOp);
+  EXPECT_THROW(Draw2D->DrawSegment({1e10, 0}, {0, 0}, platform::clBlue), numeric::EInvalidOp);
   EXPECT_EQ(canvas.Pen.Color, platform::clBlue);
   EXPECT_TRUE(calls.empty());
   // At the second end, after the move to the first.
-  EXPECT_THROW(Draw2D->DrawSegment({0, 0}, {1e10, 0}, platform::clRed), platform::EInvalidOp);
+  EXPECT_THROW(Draw2D->DrawSegment({0, 0}, {1e10, 0}, platform::clRed), numeric::EInvalidOp);
   EXPECT_EQ(canvas.Pen.Color, platform::clRed);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], (platform::CanvasCall{platform::CanvasCall::MoveTo, 169, 329, ""}));

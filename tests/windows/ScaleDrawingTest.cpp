@@ -178,7 +178,7 @@ TEST_F(ScaleDrawingTest, EmptyRangeFaultsBeforeDrawing) {
       else
         DrawXScale(canvas_, map_, platform::clRed, 5, 5, 0);
       ADD_FAILURE() << "no fault";
-    } catch (const platform::EInvalidOp& e) {
+    } catch (const numeric::EInvalidOp& e) {
       EXPECT_EQ(e.Message(), "Invalid floating point operation");
     }
     EXPECT_EQ(canvas_.Font.Color, platform::clRed);
@@ -193,7 +193,7 @@ TEST_F(ScaleDrawingTest, AxisBeyondInt32Faults) {
   try {
     DrawYScale(canvas_, map_, platform::clRed, -30, 80, 0);  // x = 0 at column -4.66e11
     ADD_FAILURE() << "no fault";
-  } catch (const platform::EInvalidOp& e) {
+  } catch (const numeric::EInvalidOp& e) {
     EXPECT_EQ(e.Message(), "Invalid floating point operation");
   }
   EXPECT_TRUE(calls_.empty());

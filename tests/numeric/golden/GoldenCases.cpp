@@ -14,7 +14,7 @@
 namespace golden {
 namespace {
 
-using platform::Extended;
+using numeric::Extended;
 
 Extended ReadExtended(std::istream& in) {
   std::string token;
@@ -54,11 +54,11 @@ template <class Step>
 void Guarded(std::ostream& out, Step step) {
   try {
     step();
-  } catch (const platform::EInvalidOp&) {
+  } catch (const numeric::EInvalidOp&) {
     out << "!invalid";
-  } catch (const platform::EZeroDivide&) {
+  } catch (const numeric::EZeroDivide&) {
     out << "!zerodivide";
-  } catch (const platform::EOverflow&) {
+  } catch (const numeric::EOverflow&) {
     out << "!overflow";
   }
 }
@@ -73,34 +73,34 @@ std::string Evaluate(const std::string& input) {
   if (op == "add" || op == "sub" || op == "mul" || op == "div") {
     const Extended a = ReadExtended(in), b = ReadExtended(in);
     Guarded(out, [&] {
-      out << Hex(op == "add"   ? platform::Add(a, b)
-                 : op == "sub" ? platform::Sub(a, b)
-                 : op == "mul" ? platform::Mul(a, b)
-                               : platform::Div(a, b));
+      out << Hex(op == "add"   ? numeric::Add(a, b)
+                 : op == "sub" ? numeric::Sub(a, b)
+                 : op == "mul" ? numeric::Mul(a, b)
+                               : numeric::Div(a, b));
     });
   } else if (op == "store") {
     const Extended a = ReadExtended(in);
-    Guarded(out, [&] { out << Hex(platform::StoreDouble(a)); });
+    Guarded(out, [&] { out << Hex(numeric::StoreDouble(a)); });
   } else if (op == "trunc32" || op == "trunc64") {
     const Extended a = ReadExtended(in);
     Guarded(out, [&] {
-      out << (op == "trunc32" ? int64_t{platform::TruncInt32(a)} : platform::TruncInt64(a));
+      out << (op == "trunc32" ? int64_t{numeric::TruncInt32(a)} : numeric::TruncInt64(a));
     });
   } else if (op == "floor" || op == "ceil" || op == "round") {
     const Extended a = ReadExtended(in);
-    out << Hex(op == "floor"  ? platform::Floor(a)
-               : op == "ceil" ? platform::Ceil(a)
-                              : platform::Round(a));
+    out << Hex(op == "floor"  ? numeric::Floor(a)
+               : op == "ceil" ? numeric::Ceil(a)
+                              : numeric::Round(a));
   } else if (op == "frexp") {
     const Extended a = ReadExtended(in);
     int e = 0;
-    const Extended f = platform::Frexp(a, &e);
+    const Extended f = numeric::Frexp(a, &e);
     out << Hex(f) << ' ' << e;
   } else if (op == "ldexp") {
     const Extended a = ReadExtended(in);
     int n = 0;
     in >> n;
-    out << Hex(platform::Ldexp(a, n));
+    out << Hex(numeric::Ldexp(a, n));
   } else if (op == "double") {
     out << Hex(Extended(ReadDouble(in)));
   } else if (op == "int64") {
@@ -111,7 +111,7 @@ std::string Evaluate(const std::string& input) {
     std::string digits;
     int64_t n = 0;
     in >> digits >> n;
-    out << Hex(platform::FromDecimal(digits == "-" ? "" : digits, n));
+    out << Hex(numeric::FromDecimal(digits == "-" ? "" : digits, n));
   } else if (op == "convert") {  // the text in hex, two digits a character
     std::string hex;
     in >> hex;

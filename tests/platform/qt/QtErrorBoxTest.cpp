@@ -86,7 +86,7 @@ class QtErrorBox : public testing::Test {
 TEST(QtApplicationTitle, IsThisProgramsName) { EXPECT_EQ(ApplicationTitle(), "test_platform_qt"); }
 
 TEST_F(QtErrorBox, FaultShowsTheRealBoxAndClosesIt) {
-  const SeenBox seen = CloseTheBoxThat([] { Dispatch([] { throw EOverflow(); }); });
+  const SeenBox seen = CloseTheBoxThat([] { Dispatch([] { throw numeric::EOverflow(); }); });
   ASSERT_TRUE(seen.found) << "no message box became the active modal window";
   EXPECT_EQ(seen.caption.toStdString(), "test_platform_qt");
   EXPECT_EQ(seen.text, "Floating point overflow.");
@@ -118,7 +118,7 @@ TEST_F(QtErrorBox, ShowErrorBoxShowsTheSameBox) {
   EXPECT_EQ(plain.buttons, 1);
   ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*owner_)));
 
-  const SeenBox fault = CloseTheBoxThat([] { Dispatch([] { throw EZeroDivide(); }); });
+  const SeenBox fault = CloseTheBoxThat([] { Dispatch([] { throw numeric::EZeroDivide(); }); });
   ASSERT_TRUE(fault.found);
   EXPECT_EQ(observed, 1);
   EXPECT_FALSE(boxWasUp);
@@ -135,7 +135,7 @@ TEST_F(QtErrorBox, RecorderTakesItsPlace) {
     text = t;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   });
-  Dispatch([] { throw EInvalidOp(); });
+  Dispatch([] { throw numeric::EInvalidOp(); });
   SetErrorBoxHook({});
   EXPECT_EQ(caption, "test_platform_qt");
   EXPECT_EQ(text, "Invalid floating point operation.");
