@@ -2,9 +2,9 @@
 // the graphic plane, then the event loop; everything else happens in the
 // windows' event handlers. Reaching the desktop is left to the platform.
 #include "app/Icon.h"
+#include "forms/ControlPanel.h"
+#include "forms/Graph2d.h"
 #include "platform/Application.h"
-#include "windows/ControlPanel.h"
-#include "windows/Graph2d.h"
 
 int main(int argc, char** argv) {
   platform::TApplication app(argc, argv);

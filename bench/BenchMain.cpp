@@ -3,9 +3,9 @@
 // start-up, then the benchmarks named on the command line.
 #include <benchmark/benchmark.h>
 
+#include "forms/ControlPanel.h"
+#include "forms/Graph2d.h"
 #include "platform/Driver.h"
-#include "windows/ControlPanel.h"
-#include "windows/Graph2d.h"
 
 int main(int argc, char** argv) {
   // Drawing is measured without a display: the surface is the same pixels.

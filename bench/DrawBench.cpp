@@ -5,8 +5,8 @@
 #include <string>
 
 #include "bench/Windows.h"
+#include "forms/ControlPanel.h"
 #include "numeric/Exception.h"
-#include "windows/ControlPanel.h"
 
 namespace {
 

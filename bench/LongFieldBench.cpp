@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "forms/ControlPanel.h"
 #include "numeric/FieldMessage.h"
 #include "numeric/FieldText.h"
 #include "platform/Driver.h"
-#include "windows/ControlPanel.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench/Windows.h"
+#include "forms/Graph2d.h"
 #include "numeric/Exception.h"
-#include "windows/Graph2d.h"
 
 namespace {
 

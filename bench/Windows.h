@@ -4,7 +4,7 @@
 // EnterWindow types one into the panel's fields.
 #pragma once
 
-#include "windows/ControlPanel.h"
+#include "forms/ControlPanel.h"
 
 struct WorldWindow {
   const char* name;    // benchmark argument name; no commas or blanks

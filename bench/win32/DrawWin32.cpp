@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bench/Windows.h"
+#include "forms/ControlPanel.h"
+#include "forms/Graph2d.h"
 #include "platform/Driver.h"
-#include "windows/ControlPanel.h"
-#include "windows/Graph2d.h"
 
 namespace {
 

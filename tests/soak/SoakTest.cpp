@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "FieldTexts.h"
+#include "forms/FormsFixture.h"
 #include "numeric/Extended.h"
 #include "numeric/FieldText.h"
 #include "numeric/Utf8.h"
-#include "windows/WindowsFixture.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ std::string Action::Describe() const {
   return "?";
 }
 
-class Soak : public WindowsFixture, public testing::WithParamInterface<int> {
+class Soak : public FormsFixture, public testing::WithParamInterface<int> {
  protected:
   std::mt19937_64 rng;
   size_t seenBoxes = 0;

@@ -1,5 +1,5 @@
 // The initial Draw's picture as the Linux desktop draws it, read from the file
-// that tests/windows/ReferencePicture.cpp writes ("width height", the number
+// that tests/forms/ReferencePicture.cpp writes ("width height", the number
 // of label cells, "x y w h" a cell, then a row of hexadecimal 0xRRGGBB values
 // a line), and the comparison of a picture shown as k x k blocks with it
 // outside the label cells. The page draws its labels with the browser's own

@@ -2,17 +2,17 @@
 // for pixel as the surface holds it, and changes nothing else.
 #include <optional>
 
-#include "WindowsFixture.h"
+#include "FormsFixture.h"
 
 namespace {
 
 namespace driver = platform::driver;
 using platform::TSurface;
 
-class CopyPicture : public WindowsFixture {
+class CopyPicture : public FormsFixture {
  protected:
   void SetUp() override {
-    WindowsFixture::SetUp();
+    FormsFixture::SetUp();
     driver::SetClipboardText(U"before");
   }
   static void CtrlC(platform::TForm* window) {

@@ -4,12 +4,12 @@
 // an image is the platform implementation's to test.)
 #include <utility>
 
-#include "WindowsFixture.h"
+#include "FormsFixture.h"
 #include "numeric/PictureDescription.h"
 
 namespace {
 
-class Picture : public WindowsFixture {
+class Picture : public FormsFixture {
  protected:
   // The description that the plane gives its drawing area after every
   // change. The platform has no reader yet of what a screen reader is told,

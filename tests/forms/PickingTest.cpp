@@ -1,6 +1,6 @@
 // Picking A, B and C with the mouse on the real plane: the counter, the
 // stored vertices, the texts written back, the sides and the faults.
-#include "WindowsFixture.h"
+#include "FormsFixture.h"
 
 namespace {
 
@@ -8,10 +8,10 @@ using platform::CanvasCall;
 using C = CanvasCall;
 using platform::TMouseButton;
 
-class Picking : public WindowsFixture {
+class Picking : public FormsFixture {
  protected:
   void SetUp() override {
-    WindowsFixture::SetUp();
+    FormsFixture::SetUp();
     Control_Panel->CheckBox1->SetChecked(false);  // the axes' calls only get in the way here
   }
   std::vector<std::string> VertexTexts() const {

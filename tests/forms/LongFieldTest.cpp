@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "WindowsFixture.h"
+#include "FormsFixture.h"
 
 namespace {
 
 namespace driver = platform::driver;
 
-class LongField : public WindowsFixture {
+class LongField : public FormsFixture {
  protected:
   // Draws and returns A's stored x.
   double DrawnAx() {

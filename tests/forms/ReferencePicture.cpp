@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "forms/ControlPanel.h"
+#include "forms/Graph2d.h"
 #include "platform/Canvas.h"
 #include "platform/Dispatch.h"
 #include "platform/Driver.h"
-#include "windows/ControlPanel.h"
-#include "windows/Graph2d.h"
 
 int main(int argc, char** argv) {
   platform::driver::Start(argc, argv);

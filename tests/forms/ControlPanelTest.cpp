@@ -1,12 +1,12 @@
 // The control panel as it is built: controls, places, texts, fonts, Tab order,
 // the first focus, and what clicking the check box and the static texts does.
-#include "WindowsFixture.h"
+#include "FormsFixture.h"
 
 namespace {
 
 namespace driver = platform::driver;
 using platform::TControl;
-using Panel = WindowsFixture;
+using Panel = FormsFixture;
 
 TEST_F(Panel, Window) {
   TControl_Panel* p = Control_Panel;

@@ -1,13 +1,13 @@
 // Draw whose axes fault half-way: a one-unit x window far from the origin
 // maps the x axis onto the plane and the y axis (x = 0) far outside 32 bits.
-#include "WindowsFixture.h"
+#include "FormsFixture.h"
 
 namespace {
 
 using platform::CanvasCall;
 using C = CanvasCall;
 
-using AxesFault = WindowsFixture;
+using AxesFault = FormsFixture;
 
 // x from 1e9 to 1e9 + 1 on 466 columns: ScaleX = 466, OffsetX = -4.66e11, so
 // x = 0 lies at column -4.66e11. The default y range puts y = 0 on row 329.

@@ -1,4 +1,4 @@
-#include "windows/ScaleDrawing.h"
+#include "forms/ScaleDrawing.h"
 
 #include <string>
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "forms/ControlPanel.h"
+#include "forms/Graph2d.h"
 #include "numeric/Exception.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/Driver.h"
 #include "platform/Surface.h"
-#include "windows/ControlPanel.h"
-#include "windows/Graph2d.h"
 
 namespace platform {
 // A traced canvas call in a failure message: "MoveTo(0, 329)", "TextOut(3, 4, \"10\")".
@@ -37,7 +37,7 @@ inline void PrintTo(const TSurface& s, std::ostream* os) {
 }
 }  // namespace platform
 
-class WindowsFixture : public testing::Test {
+class FormsFixture : public testing::Test {
  protected:
   struct Box {
     std::string caption, text;

@@ -1,4 +1,4 @@
-#include "windows/FieldError.h"
+#include "forms/FieldError.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // and the exponent) on a 466 x 453 area, recorded independently of the font,
 // the 64-bit positions near the 32-bit limit, the font colour, the faults,
 // and the tick line's pixels.
-#include "windows/ScaleDrawing.h"
+#include "forms/ScaleDrawing.h"
 
 #include <gtest/gtest.h>
 

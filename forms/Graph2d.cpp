@@ -1,10 +1,10 @@
-#include "windows/Graph2d.h"
+#include "forms/Graph2d.h"
 
+#include "forms/ControlPanel.h"
+#include "forms/ScaleDrawing.h"
 #include "numeric/FieldText.h"
 #include "platform/Dispatch.h"
 #include "platform/PictureCopy.h"
-#include "windows/ControlPanel.h"
-#include "windows/ScaleDrawing.h"
 
 using platform::TColor;
 

@@ -1,10 +1,10 @@
-#include "windows/ControlPanel.h"
+#include "forms/ControlPanel.h"
 
+#include "forms/FieldError.h"
+#include "forms/Graph2d.h"
 #include "numeric/Extended.h"
 #include "numeric/FieldText.h"
 #include "platform/Application.h"
-#include "windows/FieldError.h"
-#include "windows/Graph2d.h"
 
 using platform::TButton;
 using platform::TCheckBox;

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "WindowsFixture.h"
+#include "FormsFixture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ const PasteRow kRows[] = {
      R"(The field "A x" holds "ab12cd": character 1 ("a") is not part of a number.)", 0},
 };
 
-class Paste : public WindowsFixture, public testing::WithParamInterface<PasteRow> {
+class Paste : public FormsFixture, public testing::WithParamInterface<PasteRow> {
  protected:
   // The field A x holding the row's text with the caret in place, and the
   // row's text on the clipboard.
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Paste, testing::ValuesIn(kRows),
                          });
 
 // Typing is not pasting: the typed characters are the field's text.
-using Typing = WindowsFixture;
+using Typing = FormsFixture;
 
 TEST_F(Typing, TypedTextIsUnchanged) {
   platform::TEdit* edit = Control_Panel->EditA1;

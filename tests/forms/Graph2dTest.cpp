@@ -1,10 +1,10 @@
 // The graphic plane as a window: its fields at creation, the surface's birth
 // and growth, clearing, segments and axes on real pixels.
-#include "WindowsFixture.h"
+#include "FormsFixture.h"
 
 namespace {
 
-using Plane = WindowsFixture;
+using Plane = FormsFixture;
 
 // The top-left width x height pixels of a surface, as a surface of their own.
 platform::TSurface TopLeft(const platform::TSurface& s, int width, int height) {

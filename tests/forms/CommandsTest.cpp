@@ -2,14 +2,14 @@
 // stored, drawn and reported, on the good paths and the faulting ones.
 #include <cmath>
 
-#include "WindowsFixture.h"
+#include "FormsFixture.h"
 
 namespace {
 
 using platform::CanvasCall;
 using C = CanvasCall;
 
-class Commands : public WindowsFixture {
+class Commands : public FormsFixture {
  protected:
   // Clicks Draw with the canvas recording its calls.
   void Draw() {
@@ -73,7 +73,7 @@ TEST_F(Commands, OverflowingFieldStopsReadingThere) {
   Draw();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Floating point overflow.");
-  EXPECT_EQ(boxes[0].caption, "test_windows");  // the name of this test program
+  EXPECT_EQ(boxes[0].caption, "test_forms");  // the name of this test program
   EXPECT_EQ(Draw2D->PointA.x, -20);
   EXPECT_EQ(Draw2D->PointA.y, -10);
   EXPECT_EQ(Draw2D->PointB.x, 10);
