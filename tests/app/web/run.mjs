@@ -9,7 +9,10 @@
 //   (no browser named: both). TRIGON_LINUX_PICTURE names the Linux desktop's
 //   picture of the initial Draw (written by trigon_reference_picture), which
 //   the picture checks compare the screen with. TRIGON_CHECKS=a,b runs only
-//   the checks of those function names (pictureCheck, offline, ...).
+//   the checks of those names (Picture, Offline, ...: the first column of
+//   the table below, which CTest registers one test a check and a browser
+//   from, as browser_<browser>_<name>). Exits 77 when the checks run passed
+//   nothing and skipped something, which CTest shows as skipped.
 //
 // A check is a module whose default export is an async function of one
 // argument, t:
@@ -28,43 +31,44 @@
 //   t.note(text)  a line of what was measured: "NOTE <browser> <text>"
 //   t.pageErrors the uncaught exceptions and console errors of pages opened
 //               with openTrigon; any that a check saw fails it
-// A check that throws is reported as failed under its function's name.
+// A check that throws is reported as failed under its name.
 // Checks run in the order below, one after another; a check that stops the
-// server runs last. One line here adds a check.
+// server runs last. One row here adds a check.
 import { performance } from 'node:perf_hooks';
+import { existsSync } from 'node:fs';
 import { resolve } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../../../tools/serve-web.mjs';
 import { readReference } from './Reference.mjs';
 
 const checks = [
-  (await import('./WindowsCheck.mjs')).default,
-  (await import('./LayoutCheck.mjs')).default,
-  (await import('./PictureCheck.mjs')).default,
-  (await import('./PickingCheck.mjs')).default,
-  (await import('./TabCheck.mjs')).default,
-  (await import('./ErrorBoxCheck.mjs')).default,
-  (await import('./PasteCheck.mjs')).default,
-  (await import('./TextCheck.mjs')).default,
-  (await import('./FontCheck.mjs')).default,
-  (await import('./FontCheck.mjs')).strokeCheck,
-  (await import('./CopyCheck.mjs')).default,
-  (await import('./ReaderCheck.mjs')).default,
-  (await import('./TouchCheck.mjs')).default,
-  (await import('./KeyboardCheck.mjs')).default,
-  (await import('./SpokenCheck.mjs')).default,
-  (await import('./EndCheck.mjs')).default,
-  (await import('./FailureCheck.mjs')).default,
-  (await import('./ServerCheck.mjs')).default,
-  (await import('./FrameCheck.mjs')).default,
-  (await import('./IconCheck.mjs')).default,
+  ['Windows', (await import('./WindowsCheck.mjs')).default],
+  ['Layout', (await import('./LayoutCheck.mjs')).default],
+  ['Picture', (await import('./PictureCheck.mjs')).default],
+  ['Picking', (await import('./PickingCheck.mjs')).default],
+  ['Tab', (await import('./TabCheck.mjs')).default],
+  ['ErrorBox', (await import('./ErrorBoxCheck.mjs')).default],
+  ['Paste', (await import('./PasteCheck.mjs')).default],
+  ['Text', (await import('./TextCheck.mjs')).default],
+  ['Font', (await import('./FontCheck.mjs')).default],
+  ['FontStroke', (await import('./FontCheck.mjs')).strokeCheck],
+  ['Copy', (await import('./CopyCheck.mjs')).default],
+  ['Reader', (await import('./ReaderCheck.mjs')).default],
+  ['Touch', (await import('./TouchCheck.mjs')).default],
+  ['Keyboard', (await import('./KeyboardCheck.mjs')).default],
+  ['Spoken', (await import('./SpokenCheck.mjs')).default],
+  ['End', (await import('./EndCheck.mjs')).default],
+  ['Failure', (await import('./FailureCheck.mjs')).default],
+  ['Server', (await import('./ServerCheck.mjs')).default],
+  ['Frame', (await import('./FrameCheck.mjs')).default],
+  ['Icon', (await import('./IconCheck.mjs')).default],
   // Last: it stops the server.
-  async function offline(t) {
+  ['Offline', async function offline(t) {
     const { offlineCheck } = await import('./OfflineCheck.mjs');
     const { ok, reason } = await offlineCheck(t.browser, t.url, () => t.server.close());
     if (ok) t.pass('after one load, the page starts again with the server stopped');
     else t.fail('after one load, the page starts again with the server stopped', reason);
-  },
+  }],
 ];
 
 const only = process.env.TRIGON_CHECKS?.split(',');
@@ -100,8 +104,11 @@ const launchOptions = {
   },
 };
 
-let failed = 0;
-const reference = process.env.TRIGON_LINUX_PICTURE ? readReference(process.env.TRIGON_LINUX_PICTURE) : null;
+let failed = 0, passed = 0, skipped = 0;
+// A picture named but not written yet (CTest run before tools/test-web's
+// step that writes it) leaves the picture checks to skip, as none does.
+const picture = process.env.TRIGON_LINUX_PICTURE;
+const reference = picture && existsSync(picture) ? readReference(picture) : null;
 for (const kind of kinds) {
   const started = performance.now();
   const server = await serve(resolve(folder), 0);
@@ -109,9 +116,9 @@ for (const kind of kinds) {
   const line = (word, name, reason) => console.log(`${word} ${kind} ${name}${reason ? ': ' + reason : ''}`);
   const t = {
     kind, browser, server, url: server.url, folder: resolve(folder), reference, pageErrors: [],
-    pass: (name) => line('PASS', name),
+    pass: (name) => { ++passed; line('PASS', name); },
     fail: (name, reason) => { ++failed; line('FAIL', name, reason); },
-    skip: (name, reason) => line('SKIP', name, reason),
+    skip: (name, reason) => { ++skipped; line('SKIP', name, reason); },
     note: (text) => console.log(`NOTE ${kind} ${text}`),
     expect(name, got, expected) {
       const a = JSON.stringify(got), b = JSON.stringify(expected);
@@ -120,24 +127,26 @@ for (const kind of kinds) {
     },
   };
   try {
-    for (const check of checks) {
-      if (only && !only.includes(check.name)) continue;
+    for (const [name, check] of checks) {
+      if (only && !only.includes(name)) continue;
       const errors = t.pageErrors.length;
       try {
         await check(t);
       } catch (e) {
-        t.fail(check.name || 'a check', String(e?.message ?? e).split('\n')[0]);
+        t.fail(name, String(e?.message ?? e).split('\n')[0]);
       }
       // A console error or an uncaught exception fails the check that saw it.
       if (t.pageErrors.length > errors) {
-        t.fail(`${check.name || 'a check'}: no error in the page`, t.pageErrors.slice(errors).join('; ').slice(0, 300));
+        t.fail(`${name}: no error in the page`, t.pageErrors.slice(errors).join('; ').slice(0, 300));
       }
     }
+    const checked = passed;
     t.expect('no uncaught exception in the page', t.pageErrors, []);
+    passed = checked;
   } finally {
     await browser.close();
     await t.server.close();
   }
   console.log(`TIME ${kind} ${((performance.now() - started) / 1000).toFixed(1)} s`);
 }
-process.exit(failed ? 1 : 0);
+process.exit(failed ? 1 : passed === 0 && skipped > 0 ? 77 : 0);
