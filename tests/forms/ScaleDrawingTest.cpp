@@ -93,6 +93,7 @@ const Window kYAxisNearLimit{kFarX1, kFarX1 + 1, -30, 80};
 
 // ---- x scale ---------------------------------------------------------------
 
+void PrintTo(const ScaleRow& row, std::ostream* os) { *os << row.name; }
 class DrawXScaleTest : public ScaleDrawingFixture, public testing::TestWithParam<ScaleRow> {};
 
 TEST_P(DrawXScaleTest, RecordsTicksLabelsMarkerAndExponent) {

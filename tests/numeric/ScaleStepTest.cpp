@@ -28,6 +28,7 @@ struct RoundRow {
 // 2^39 + 0.5 is the halfway point between two 40-bit neighbours (the 40-bit
 // unit there is 1); one 64-bit unit (2^-24) either side of it is
 // 0x4026:80000000007fffff and 0x4026:8000000000800001 in the ten-byte layout.
+void PrintTo(const RoundRow& row, std::ostream* os) { *os << row.name; }
 class Round40Test : public testing::TestWithParam<RoundRow> {};
 
 TEST_P(Round40Test, RoundsToNearestTiesAwayFromZero) {
@@ -62,6 +63,7 @@ struct CheckRow {
   const char* shortest;
 };
 
+void PrintTo(const CheckRow& row, std::ostream* os) { *os << "k=" << row.k; }
 class StepCheckValueTest : public testing::TestWithParam<CheckRow> {};
 
 TEST_P(StepCheckValueTest, MatchesExactAndDecimalForm) {

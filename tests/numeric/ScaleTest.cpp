@@ -41,6 +41,7 @@ struct PlanRow {
   int64_t first, last;
 };
 
+void PrintTo(const PlanRow& row, std::ostream* os) { *os << row.name; }
 class PlanScaleTest : public testing::TestWithParam<PlanRow> {};
 
 TEST_P(PlanScaleTest, GivesExponentAndTickRangeInEitherOrder) {
@@ -126,6 +127,7 @@ struct FaultRow {
   const char* message;
 };
 
+void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
 class PlanScaleFaultTest : public testing::TestWithParam<FaultRow> {};
 
 TEST_P(PlanScaleFaultTest, Throws) {

@@ -18,6 +18,7 @@ struct ScaleRow {
   int k;
 };
 
+void PrintTo(const ScaleRow& row, std::ostream* os) { *os << row.name; }
 class DesignScaleTest : public testing::TestWithParam<ScaleRow> {};
 
 TEST_P(DesignScaleTest, TakesTheIntegerPartOfTheProduct) {
@@ -64,6 +65,7 @@ struct ResourceRow {
   double dpi;
 };
 
+void PrintTo(const ResourceRow& row, std::ostream* os) { *os << row.name; }
 class ResourceDpiTest : public testing::TestWithParam<ResourceRow> {};
 
 TEST_P(ResourceDpiTest, ReadsTheFirstXftDpiLine) {

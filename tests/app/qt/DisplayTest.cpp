@@ -29,6 +29,7 @@ const ChoiceRow kChoiceRows[] = {
     {"NoDisplayAtAll", "", "", "", {false, ""}},
 };
 
+void PrintTo(const ChoiceRow& row, std::ostream* os) { *os << row.name; }
 class ChooseDisplayTest : public testing::TestWithParam<ChoiceRow> {};
 
 TEST_P(ChooseDisplayTest, Row) {
@@ -61,6 +62,7 @@ const StartRow kStartRows[] = {
      "trigon-test-no-such-wayland); to try it without one: xvfb-run trigon\n"},
 };
 
+void PrintTo(const StartRow& row, std::ostream* os) { *os << row.name; }
 class NoDesktopStartTest : public testing::TestWithParam<StartRow> {};
 
 TEST_P(NoDesktopStartTest, OneLineAndStatusOne) {
