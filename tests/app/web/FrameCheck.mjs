@@ -1,5 +1,5 @@
 // Trigon in a frame of a course page, on the page's own origin and on
-// another one, framed as the README shows (allow="clipboard-write", the size
+// another one, framed as docs/PLATFORMS.md shows (allow="clipboard-write", the size
 // both windows need): it starts, draws, picks A with a press, and Ctrl+C on
 // the plane writes its picture as a PNG of the design's size. The clipboard's
 // write is recorded in the frame (navigator.clipboard.write stubbed), which
