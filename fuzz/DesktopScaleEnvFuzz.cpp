@@ -16,7 +16,7 @@
 
 #include "FuzzCheck.h"
 #include "NumberReference.h"
-#include "platform/DesktopScale.h"
+#include "platform/qt/DesktopScale.h"
 
 namespace {
 

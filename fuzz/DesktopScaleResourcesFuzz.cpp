@@ -13,7 +13,7 @@
 
 #include "FuzzCheck.h"
 #include "NumberReference.h"
-#include "platform/DesktopScale.h"
+#include "platform/qt/DesktopScale.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ namespace platform {
 class TApplication {
  public:
   // Connects to the desktop, with the scale that it asks for
-  // (platform/DesktopScale.h). Where there is none, says so in one line on
+  // (platform/WholeScale.h). Where there is none, says so in one line on
   // standard error and ends the process with status 1.
   TApplication(int& argc, char** argv);
   ~TApplication();

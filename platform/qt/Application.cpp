@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/DesktopScale.h"
 #include "platform/Dispatch.h"
 #include "platform/Title.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/DesktopScale.h"
 #include "platform/qt/Display.h"
 #include "platform/qt/Widgets.h"
 #include "platform/qt/XDesktop.h"

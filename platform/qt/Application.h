@@ -6,7 +6,7 @@
 namespace platform {
 
 // Settings that must precede the QApplication: the desktop's whole scale
-// factor k (platform/DesktopScale.h) as Qt's only scaling, at 96 dpi, so
+// factor k (platform/qt/DesktopScale.h) as Qt's only scaling, at 96 dpi, so
 // that every size in the designs is a design pixel, shown as k x k pixels.
 void PrepareQt();
 

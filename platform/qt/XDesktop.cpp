@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/DesktopScale.h"
+#include "platform/qt/DesktopScale.h"
 
 namespace platform {
 namespace {

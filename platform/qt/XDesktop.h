@@ -1,6 +1,6 @@
 // Reads what an X display asks of the windows' scale: its Xft.dpi resource
 // and the name of its primary screen. Turning them into a factor is left to
-// DesignScale (platform/DesktopScale.h).
+// DesignScale (platform/qt/DesktopScale.h).
 #pragma once
 
 #include <string>

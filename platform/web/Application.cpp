@@ -10,6 +10,7 @@
 #include "platform/Dispatch.h"
 #include "platform/Image.h"
 #include "platform/Title.h"
+#include "platform/WholeScale.h"
 #include "platform/web/Page.h"
 
 namespace platform {
@@ -92,6 +93,12 @@ void TApplication::Halt(int code) {
 
 // The one entry of the page's events: the element's number, the event's kind
 // and its details (a press: the button, the design pixel and the keys held).
+// The page's layout takes its picture's whole scale from the device pixel
+// ratio by the rule that every desktop applies.
+extern "C" EMSCRIPTEN_KEEPALIVE int trigon_whole_scale(double ratio) {
+  return platform::WholeScale(ratio);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void trigon_event(int id, int kind, int x, int y, int flags) {
   using namespace platform;
   using web::Event;

@@ -21,6 +21,7 @@ var TrigonPage = (function () {
   var elements = [];  // by number: a form's frame or a control's element
   var parts = [];     // by number: what goes with it
   var desktop = null;
+  var finished = false;  // the windows gone: nothing more to lay out, nor to ask the module
   var raised = 0;     // the stacking order's top
   var dialogs = [];   // error boxes waiting for the one that shows
   var dialogOpen = false;
@@ -125,12 +126,13 @@ var TrigonPage = (function () {
   // in the design's order from left to right (the panel first: the work
   // starts there, and the picture then stands right below its Draw button).
   function layout() {
-    if (!desktop) return;
+    if (!desktop || finished) return;
     var ratio = window.devicePixelRatio || 1;
     var width = document.documentElement.clientWidth || window.innerWidth;
     laidOut = {width: width, ratio: ratio};
     var list = forms.filter(function (id) { return elements[id]; });
-    var k = Math.max(1, Math.min(8, Math.floor(ratio + 1e-6)));
+    // A ratio a hair under a whole number (1.9999999 from a zoom) counts as it.
+    var k = _trigon_whole_scale(ratio + 1e-6);
     for (; k > 1; --k) {
       var fit = list.every(function (id) {
         return !parts[id].pictured || outerWidth(id, k / ratio) + 2 * GAP <= width;
@@ -935,6 +937,7 @@ var TrigonPage = (function () {
   // The program has ended: its windows leave the page, which says so where
   // the topmost of them stood, with the focus and aloud.
   function end() {
+    finished = true;
     var top = Infinity, left = Infinity;
     for (var i = 0; i < elements.length; ++i) {
       if (elements[i] && parts[i].kind === 'form') {

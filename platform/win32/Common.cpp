@@ -2,7 +2,7 @@
 #include <cmath>
 #include <map>
 
-#include "platform/DesktopScale.h"
+#include "platform/WholeScale.h"
 #include "platform/win32/Win32.h"
 
 namespace platform::win32 {
@@ -16,7 +16,7 @@ int Scale() {
     HDC screen = GetDC(nullptr);
     const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
     if (screen) ReleaseDC(nullptr, screen);
-    return DesignScale(dpi, "", "", "", 0);
+    return WholeScale(dpi / 96.0);
   }();
   return k;
 }

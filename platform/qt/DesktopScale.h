@@ -1,20 +1,18 @@
-// The desktop's scale factor k: how many screen pixels stand for one design
-// pixel, taken from the desktop's and the user's requests before Qt starts.
-// Applying k to the windows is left to Qt's own scaling.
-//
-// A design pixel is one pixel of a window's layout at k = 1. Only whole
-// factors are used, so that every design pixel is a solid k x k block on the
-// screen and a fractional request gives exactly the unscaled windows.
+// What a Linux desktop asks of the scale, read from the texts that carry it
+// before Qt starts (X's Xft.dpi resource, QT_SCALE_FACTOR and
+// QT_SCREEN_SCALE_FACTORS), and the factor k they give by the whole-scale
+// rule (platform/WholeScale.h). Applying k to the windows is left to Qt's own
+// scaling. Plain C++, without Qt's headers, so that the fuzzers build it
+// alone.
 #pragma once
 
 #include <string_view>
 
+#include "platform/WholeScale.h"
+
 namespace platform {
 
-// The largest factor used: beyond it the windows would not fit any screen.
-constexpr int kMaxDesignScale = 8;
-
-// The integer part of xftDpi / 96 x qtScaleFactor x the screen's entry of
+// WholeScale of xftDpi / 96 x qtScaleFactor x the screen's entry of
 // screenScaleFactors, at least 1 and at most kMaxDesignScale:
 //   192, "", ""       -> 2      144, "1.5", ""  -> 2 (2.25)
 //   144, "", ""       -> 1      96, "", "2;1"   -> 2 (screen 0)

@@ -1,4 +1,4 @@
-#include "platform/DesktopScale.h"
+#include "platform/qt/DesktopScale.h"
 
 #include <charconv>
 #include <cmath>
@@ -40,11 +40,8 @@ double ScreenFactor(std::string_view list, std::string_view name, int index) {
 int DesignScale(double xftDpi, std::string_view qtScaleFactor, std::string_view screenScaleFactors,
                 std::string_view screenName, int screenIndex) {
   const double dpi = std::isfinite(xftDpi) && xftDpi > 0 ? xftDpi : 96;
-  const double asked =
-      dpi / 96 * Factor(qtScaleFactor) * ScreenFactor(screenScaleFactors, screenName, screenIndex);
-  if (!(asked >= 1)) return 1;
-  if (asked >= kMaxDesignScale) return kMaxDesignScale;
-  return static_cast<int>(asked);  // truncates: 2.25 gives 2
+  return WholeScale(dpi / 96 * Factor(qtScaleFactor) *
+                    ScreenFactor(screenScaleFactors, screenName, screenIndex));
 }
 
 double ResourceDpi(std::string_view resources) {

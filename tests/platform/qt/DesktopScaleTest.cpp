@@ -3,7 +3,7 @@
 // and the dpi read from the text of an X display's resources.
 #include <gtest/gtest.h>
 
-#include "platform/DesktopScale.h"
+#include "platform/qt/DesktopScale.h"
 
 namespace platform {
 namespace {
