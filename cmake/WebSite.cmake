@@ -33,15 +33,12 @@ add_custom_command(OUTPUT ${retire}
   DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/RetireWorker.js VERBATIM)
 add_custom_target(trigon_web_retire ALL DEPENDS ${retire})
 
-# The program's icon as PNGs, written by a small program of this build's own,
-# run under Node.js: 32 for the page, 192 and 512 for the installed app.
-add_executable(trigon_icon_png ${PROJECT_SOURCE_DIR}/app/IconPng.cpp ${PROJECT_SOURCE_DIR}/app/Icon.cpp)
-target_include_directories(trigon_icon_png PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_options(trigon_icon_png PRIVATE -sNODERAWFS=1)
+# The program's icon as PNGs, written by the build machine's icon tool: 32
+# for the page, 192 and 512 for the installed app.
 foreach(size 32 192 512)
   add_custom_command(OUTPUT ${TRIGON_WEB_SITE}/icon-${size}.png
-    COMMAND trigon_icon_png ${TRIGON_WEB_SITE}/icon-${size}.png ${size}
-    DEPENDS trigon_icon_png VERBATIM)
+    COMMAND ${TRIGON_ICON_TOOL} png ${TRIGON_WEB_SITE}/icon-${size}.png ${size}
+    DEPENDS ${TRIGON_ICON_TOOL} VERBATIM)
   list(APPEND site_outputs ${TRIGON_WEB_SITE}/icon-${size}.png)
 endforeach()
 
