@@ -45,7 +45,8 @@ struct Picture {
 
 bool ReadIcon(Picture& art) {
   int colours = 0, perPixel = 0;
-  if (std::sscanf(kTrigonIcon[0], "%d %d %d %d", &art.width, &art.height, &colours, &perPixel) != 4 ||
+  if (std::sscanf(kTrigonIcon[0], "%d %d %d %d", &art.width, &art.height, &colours, &perPixel) !=
+          4 ||
       art.width != 32 || art.height != 32 || perPixel != 1 || colours < 1 || colours > 16)
     return false;
   uint32_t byKey[256] = {};
@@ -60,7 +61,8 @@ bool ReadIcon(Picture& art) {
   for (int y = 0; y < art.height; ++y) {
     const char* row = kTrigonIcon[1 + colours + y];
     if (std::strlen(row) != size_t(art.width)) return false;
-    for (int x = 0; x < art.width; ++x) art.pixels.push_back(byKey[static_cast<unsigned char>(row[x])]);
+    for (int x = 0; x < art.width; ++x)
+      art.pixels.push_back(byKey[static_cast<unsigned char>(row[x])]);
   }
   return true;
 }
@@ -235,7 +237,10 @@ Bytes Png(const Picture& image) {
     indices.push_back(uint8_t(i));
   }
   if (colours.size() > 256) return {};
-  const int depth = colours.size() <= 2 ? 1 : colours.size() <= 4 ? 2 : colours.size() <= 16 ? 4 : 8;
+  const int depth = colours.size() <= 2    ? 1
+                    : colours.size() <= 4  ? 2
+                    : colours.size() <= 16 ? 4
+                                           : 8;
   const int perByte = 8 / depth;
   const int rowBytes = (image.width + perByte - 1) / perByte;
   // Each row: the filter byte (none), then the indices, the first pixel in a
@@ -246,14 +251,16 @@ Bytes Png(const Picture& image) {
     for (int x = 0; x < image.width; x += perByte) {
       uint8_t byte = 0;
       for (int k = 0; k < perByte; ++k) {
-        const int value = x + k < image.width ? indices[size_t(y) * size_t(image.width) + size_t(x + k)] : 0;
+        const int value =
+            x + k < image.width ? indices[size_t(y) * size_t(image.width) + size_t(x + k)] : 0;
         byte = uint8_t(byte | value << (8 - depth * (k + 1)));
       }
       rows.push_back(byte);
     }
   }
   Bytes palette;
-  for (uint32_t rgb : colours) palette.insert(palette.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
+  for (uint32_t rgb : colours)
+    palette.insert(palette.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
   Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes header;
   Put32(header, uint32_t(image.width));
@@ -314,7 +321,8 @@ Bytes Ico(const Picture& art) {
   for (int i = 0; i < 6; ++i) PutLittle32(out, 0);
   out.insert(out.end(), palette.begin(), palette.end());
   for (int y = 31; y >= 0; --y)
-    for (int x = 0; x < 32; x += 2) out.push_back(uint8_t(index(art.At(x, y)) << 4 | index(art.At(x + 1, y))));
+    for (int x = 0; x < 32; x += 2)
+      out.push_back(uint8_t(index(art.At(x, y)) << 4 | index(art.At(x + 1, y))));
   out.insert(out.end(), andBytes, 0);
   return out;
 }
@@ -322,10 +330,10 @@ Bytes Ico(const Picture& art) {
 // Each run of equal pixels of a row as one rectangle on the picture's grid,
 // kept crisp.
 std::string Svg(const Picture& art) {
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(art.width) +
-                    "\" height=\"" + std::to_string(art.height) + "\" viewBox=\"0 0 " +
-                    std::to_string(art.width) + ' ' + std::to_string(art.height) +
-                    "\" shape-rendering=\"crispEdges\">\n";
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                    std::to_string(art.width) + "\" height=\"" + std::to_string(art.height) +
+                    "\" viewBox=\"0 0 " + std::to_string(art.width) + ' ' +
+                    std::to_string(art.height) + "\" shape-rendering=\"crispEdges\">\n";
   for (int y = 0; y < art.height; ++y) {
     for (int x = 0; x < art.width;) {
       const uint32_t colour = art.At(x, y);
@@ -351,7 +359,9 @@ bool Write(const std::string& path, const void* data, size_t size) {
   if (!written) std::fprintf(stderr, "trigon_icon_tool: cannot write %s\n", path.c_str());
   return written;
 }
-bool Write(const std::string& path, const Bytes& bytes) { return Write(path, bytes.data(), bytes.size()); }
+bool Write(const std::string& path, const Bytes& bytes) {
+  return Write(path, bytes.data(), bytes.size());
+}
 
 }  // namespace
 
@@ -365,7 +375,8 @@ int main(int argc, char** argv) {
   if (command == "ico" && argc == 3) return Write(argv[2], Ico(art)) ? 0 : 1;
   if (command == "png" && argc == 4) {
     const Picture sized = Sized(art, std::atoi(argv[3]));
-    if (sized.width == 0) return std::fprintf(stderr, "trigon_icon_tool: no icon of size %s\n", argv[3]), 1;
+    if (sized.width == 0)
+      return std::fprintf(stderr, "trigon_icon_tool: no icon of size %s\n", argv[3]), 1;
     return Write(argv[2], Png(sized)) ? 0 : 1;
   }
   if (command == "hicolor" && argc == 4) {
