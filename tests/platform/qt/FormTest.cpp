@@ -1,6 +1,7 @@
 // A form's window as the design makes it in Qt: the button-face background
 // from the palette, the "MS Sans Serif" font with a real face standing in,
-// the image control's cross cursor, and the Tab order that SetTabOrder sets.
+// and the image control's cross cursor. (The Tab order that SetTabOrder sets
+// is the interface's contract, tested on every implementation.)
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -65,38 +66,6 @@ TEST(QtForm, ImageShowsTheCrossCursor) {
   TForm form(FormDesign{.Caption = "Plane", .ClientWidth = 100, .ClientHeight = 50});
   auto* image = new TImage(&form);
   EXPECT_EQ(WidgetOf(*image)->cursor().shape(), Qt::CrossCursor);
-}
-
-// Tab walks the order that SetTabOrder gives, not the order of creation,
-// past the static text and the image, the last back to the first; Shift+Tab
-// walks it backwards.
-TEST(QtForm, TabWalksTheOrderSet) {
-  TForm form(FormDesign{.Caption = "Tabs", .ClientWidth = 200, .ClientHeight = 200});
-  auto* a = new TEdit(&form, {10, 10, 60, 21}, "a");
-  auto* b = new TButton(&form, {10, 40, 60, 27}, "b");
-  new TStaticText(&form, {10, 70, 60, 20}, "label", 15);
-  auto* c = new TCheckBox(&form, {10, 100, 14, 13}, "c", false);
-  auto* d = new TEdit(&form, {10, 130, 60, 21}, "d");
-  auto* image = new TImage(&form);
-  image->SetBounds({100, 10, 50, 50});
-  SetTabOrder({c, a, d, b});
-  form.Show();
-  ASSERT_TRUE(driver::Activate(form));
-  c->SetFocus();
-  ASSERT_EQ(form.FocusedControl(), c);
-
-  const TControl* forward[] = {a, d, b, c, a};
-  for (const TControl* next : forward) {
-    driver::KeyClick(*form.FocusedControl(), driver::Key::Tab);
-    ASSERT_EQ(form.FocusedControl(), next);
-    EXPECT_TRUE(next->Focused());
-  }
-  const TControl* backward[] = {c, b, d, a, c};
-  for (const TControl* next : backward) {
-    driver::KeyClick(*form.FocusedControl(), driver::Key::Tab, {.Shift = true});
-    ASSERT_EQ(form.FocusedControl(), next);
-  }
-  EXPECT_EQ(driver::FocusedControl(), c);
 }
 
 }  // namespace
