@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "platform/Dispatch.h"
@@ -80,7 +81,28 @@ std::string AccessibleDescription(TControl& control) {
 
 void Click(TControl& control) { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }
 
+namespace {
+
+// QTest takes the point (0, 0) for "none" and presses the widget's middle
+// instead; a press at a widget's own corner is sent to it as the mouse
+// event itself. The events of a press or a double click there, in order.
+bool AtCorner(int x, int y) { return x == 0 && y == 0; }
+void SendAtCorner(QWidget* widget, std::initializer_list<QEvent::Type> types,
+                  Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+  const QPointF at(0, 0), global = widget->mapToGlobal(at);
+  for (const QEvent::Type type : types) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, at, at, global, button, held, modifiers);
+    QCoreApplication::sendEvent(widget, &event);
+  }
+}
+
+}  // namespace
+
 void ClickAt(TControl& control, int x, int y) {
+  if (AtCorner(x, y))
+    return SendAtCorner(WidgetOf(control), {QEvent::MouseButtonPress, QEvent::MouseButtonRelease},
+                        Qt::LeftButton, {});
   QTest::mouseClick(WidgetOf(control), Qt::LeftButton, {}, QPoint(x, y));
 }
 
@@ -111,12 +133,19 @@ void Type(TControl& control, std::u32string_view text) {
 
 void Press(TImage& image, int x, int y, TMouseButton button, Modifiers modifiers) {
   QWidget* widget = WidgetOf(image);
+  if (AtCorner(x, y))
+    return SendAtCorner(widget, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease},
+                        QtButton(button), QtModifiers(modifiers));
   QTest::mousePress(widget, QtButton(button), QtModifiers(modifiers), QPoint(x, y));
   QTest::mouseRelease(widget, QtButton(button), QtModifiers(modifiers), QPoint(x, y));
 }
 
 void DoubleClick(TImage& image, int x, int y, TMouseButton button, Modifiers modifiers) {
-  QTest::mouseDClick(WidgetOf(image), QtButton(button), QtModifiers(modifiers), QPoint(x, y));
+  QWidget* widget = WidgetOf(image);
+  if (AtCorner(x, y))
+    return SendAtCorner(widget, {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease},
+                        QtButton(button), QtModifiers(modifiers));
+  QTest::mouseDClick(widget, QtButton(button), QtModifiers(modifiers), QPoint(x, y));
 }
 
 void SetTextAccessibly(TEdit& edit, std::u32string_view text) {
