@@ -64,6 +64,9 @@ class TButton : public TControl {
   std::function<void()> OnClick;
   // Clicks the button as a press of it does.
   void Click();
+  // For the implementation: the button was clicked, by the mouse, a key or
+  // Click(); OnClick runs inside the fault dispatch.
+  void Clicked();
 };
 
 // A single-line edit. Its text has no length limit; a pasted text keeps only

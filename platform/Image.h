@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/Canvas.h"
@@ -39,20 +40,30 @@ class TImage : public TControl {
   bool HasSurface() const { return created_; }
   const TSurface& Surface() const { return surface_; }
 
-  // What a screen reader says the control shows.
+  // What a screen reader says the control shows; readers hear of it only
+  // when it changes.
   void SetAccessibleDescription(std::string_view description);
+  const std::string& AccessibleDescription() const { return description_; }
 
   // Runs inside the fault dispatch for every press of the left, right or
   // middle button, the second press of a double click included.
   std::function<void(TMouseButton, TShiftState, int x, int y)> OnMouseDown;
 
-  // For the implementation: the control's new size, which the surface follows.
+  // For the implementation: the control's new size, which the surface
+  // follows; a press, which OnMouseDown hears inside the fault dispatch; and
+  // a paint done, after which the next drawing asks for another.
   void SurfaceFollows(int width, int height);
+  void Pressed(TMouseButton button, TShiftState shift, int x, int y);
+  void Painted() { paintAsked_ = false; }
 
  private:
+  void AskPaint();
+
   TSurface surface_;
   TCanvas canvas_;
   bool created_ = false;
+  bool paintAsked_ = false;
+  std::string description_;
 };
 
 }  // namespace platform

@@ -86,9 +86,7 @@ void SetTabOrder(std::initializer_list<TControl*> controls) {
 QtButton::QtButton(TButton* owner, QWidget* parent, const QString& caption)
     : QPushButton(caption, parent) {
   setAutoDefault(false);  // no default button: Return in an edit clicks nothing
-  connect(this, &QPushButton::clicked, this, [owner] {
-    if (owner->OnClick) Dispatch(owner->OnClick);
-  });
+  connect(this, &QPushButton::clicked, this, [owner] { owner->Clicked(); });
 }
 
 void QtButton::keyPressEvent(QKeyEvent* event) {

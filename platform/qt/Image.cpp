@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <QtMath>
 
-#include "platform/Dispatch.h"
+#include "platform/Native.h"
 #include "platform/qt/Glyphs.h"
 #include "platform/qt/Widgets.h"
 
@@ -38,6 +38,7 @@ QtImage::QtImage(TImage* owner, QWidget* parent) : QWidget(parent), owner_(owner
 void QtImage::resizeEvent(QResizeEvent*) { owner_->SurfaceFollows(width(), height()); }
 
 void QtImage::paintEvent(QPaintEvent*) {
+  owner_->Painted();
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);  // until the surface exists the area is white
   const TSurface& surface = owner_->Surface();
@@ -90,28 +91,21 @@ void QtImage::Press(QMouseEvent* event, bool isDouble) {
     hasWindowPress_ = false;
   }
   const QPoint at(qFloor(position.x()), qFloor(position.y()));
-  if (owner_->OnMouseDown) Dispatch([&] { owner_->OnMouseDown(button, shift, at.x(), at.y()); });
+  owner_->Pressed(button, shift, at.x(), at.y());
 }
 
 TImage::TImage(TForm* parent)
     : TControl(parent, std::unique_ptr<Impl>(new Impl{new QtImage(this, WindowOf(*parent))})),
       canvas_(&surface_, &QtGlyphs()) {}
 
-TCanvas& TImage::Canvas() {
-  if (!created_) {
-    surface_ = TSurface(Width(), Height());
-    created_ = true;
-  }
-  WidgetOf(*this)->update();  // every drawing asks for the canvas, so the area repaints after it
-  return canvas_;
+namespace native {
+
+void AskPaint(TImage& image) { WidgetOf(image)->update(); }
+
+void Describe(TImage& image, const std::string& description) {
+  WidgetOf(image)->setAccessibleDescription(ToQt(description));
 }
 
-void TImage::SurfaceFollows(int width, int height) {
-  if (created_) surface_.Resize(width, height);
-}
-
-void TImage::SetAccessibleDescription(std::string_view description) {
-  WidgetOf(*this)->setAccessibleDescription(ToQt(description));
-}
+}  // namespace native
 
 }  // namespace platform

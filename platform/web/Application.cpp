@@ -104,8 +104,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void trigon_event(int id, int kind, int x, int y
   using web::Event;
   switch (Event(kind)) {
     case Event::Click:
-      if (auto* button = dynamic_cast<TButton*>(web::ControlOf(id)))
-        if (button->OnClick) Dispatch(button->OnClick);
+      if (auto* button = dynamic_cast<TButton*>(web::ControlOf(id))) button->Clicked();
       break;
     case Event::Close:
       if (TForm* form = web::FormOf(id)) form->Close();

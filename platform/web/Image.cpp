@@ -1,6 +1,6 @@
 #include "platform/Image.h"
 
-#include "platform/Dispatch.h"
+#include "platform/Native.h"
 #include "platform/PictureCopy.h"
 #include "platform/web/Page.h"
 
@@ -42,11 +42,11 @@ void Pressed(TImage& image, int button, int x, int y, int flags) {
   const TMouseButton which = button == 1   ? TMouseButton::mbRight
                              : button == 2 ? TMouseButton::mbMiddle
                                            : TMouseButton::mbLeft;
-  if (image.OnMouseDown) Dispatch([&] { image.OnMouseDown(which, shift, x, y); });
+  image.Pressed(which, shift, x, y);
 }
 
 void Paint(TImage& image) {
-  image.Native().paintAsked = false;
+  image.Painted();
   const TSurface& surface = image.Surface();
   // Before the first drawing the area shows white, at its size: filled by
   // the page, which at the start saves making a white surface here and
@@ -71,35 +71,17 @@ using namespace web;
 TImage::TImage(TForm* parent)
     : TControl(parent, MadeImage(parent)), canvas_(&surface_, &PageGlyphs()) {}
 
-TCanvas& TImage::Canvas() {
-  if (!created_) {
-    surface_ = TSurface(Width(), Height());
-    created_ = true;
-  }
-  // Every drawing asks for the canvas, so the area repaints at the next
-  // frame; one request stands until the paint.
-  if (!Native().paintAsked) {
-    AskPaint(Native().id);
-    Native().paintAsked = true;
-  }
-  return canvas_;
+namespace native {
+
+// At the page's next frame.
+void AskPaint(TImage& image) { web::AskPaint(image.Native().id); }
+
+// Given to the page, where a reader finds it as the picture's description.
+void Describe(TImage& image, const std::string& description) {
+  SetAccessibleDescription(image.Native().id, description);
 }
 
-void TImage::SurfaceFollows(int width, int height) {
-  if (created_) surface_.Resize(width, height);
-  if (!Native().paintAsked) {
-    AskPaint(Native().id);
-    Native().paintAsked = true;
-  }
-}
-
-// Kept with the control and given to the page, where a reader finds it as
-// the picture's description.
-void TImage::SetAccessibleDescription(std::string_view description) {
-  if (Native().description == description) return;
-  Native().description = description;
-  web::SetAccessibleDescription(Native().id, Native().description);
-}
+}  // namespace native
 
 void CopyOnCtrlC(TImage* image) {
   web::CopyOnCtrlC(image->Parent()->Native().id, image->Native().id);

@@ -25,9 +25,7 @@ struct TControl::Impl {
   int id = -1;
   TRect bounds;
   int fontHeight = 0;
-  std::string name;         // what a screen reader calls it
-  std::string description;  // an image: what it shows, for a reader
-  bool paintAsked = false;  // an image: a repaint waits for the next frame
+  std::string name;  // what a screen reader calls it
 };
 
 struct TForm::Impl {

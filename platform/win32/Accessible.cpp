@@ -125,7 +125,7 @@ class ControlAccessible final : public IAccessible {
     return system_->get_accName(child, name);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    if (IsSelf(child) && Picture()) return Give(Control()->Native().description, description);
+    if (IsSelf(child) && Picture()) return Give(Picture()->AccessibleDescription(), description);
     return system_->get_accDescription(child, description);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {

@@ -102,8 +102,12 @@ void Start(int&, char**) { win32::Start(); }
 void Stop() {}
 void ProcessEvents() { PumpMessages(); }
 
-// What the control keeps for the desktop's accessibility interface.
-std::string AccessibleDescription(TControl& control) { return control.Native().description; }
+// What the control gives the desktop's accessibility interface: an image's
+// description, which it keeps.
+std::string AccessibleDescription(TControl& control) {
+  const auto* image = dynamic_cast<const TImage*>(&control);
+  return image ? image->AccessibleDescription() : std::string();
+}
 
 void Click(TControl& control) { ClickAt(control, control.Width() / 2, control.Height() / 2); }
 

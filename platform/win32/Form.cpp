@@ -40,7 +40,7 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
         // field, Escape) come without a control and do nothing: there is no
         // default button.
         auto* button = dynamic_cast<TButton*>(ControlOf(reinterpret_cast<HWND>(l)));
-        if (button && HIWORD(w) == BN_CLICKED && button->OnClick) Dispatch(button->OnClick);
+        if (button && HIWORD(w) == BN_CLICKED) button->Clicked();
         return 0;
       }
       case WM_ERASEBKGND: {

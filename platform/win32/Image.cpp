@@ -1,6 +1,6 @@
 #include "platform/Image.h"
 
-#include "platform/Dispatch.h"
+#include "platform/Native.h"
 #include "platform/win32/Accessible.h"
 #include "platform/win32/Glyphs.h"
 #include "platform/win32/Win32.h"
@@ -30,7 +30,7 @@ void Press(TImage& image, TMouseButton button, bool isDouble, WPARAM w, LPARAM l
   const int k = Scale();
   const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
   const int px = x >= 0 ? x / k : -((-x + k - 1) / k), py = y >= 0 ? y / k : -((-y + k - 1) / k);
-  if (image.OnMouseDown) Dispatch([&] { image.OnMouseDown(button, shift, px, py); });
+  image.Pressed(button, shift, px, py);
 }
 
 LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -40,7 +40,7 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
       case WM_ERASEBKGND: return 1;  // the paint covers every pixel
       case WM_PAINT: {
-        image->Native().invalid = false;
+        image->Painted();
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
         RECT r;
@@ -107,33 +107,19 @@ std::unique_ptr<TControl::Impl> ImageWindow(TForm* parent) {
 TImage::TImage(TForm* parent)
     : TControl(parent, ImageWindow(parent)), canvas_(&surface_, &GdiGlyphs()) {}
 
-TCanvas& TImage::Canvas() {
-  if (!created_) {
-    surface_ = TSurface(Width(), Height());
-    created_ = true;
+namespace native {
+
+void AskPaint(TImage& image) { InvalidateRect(WindowOf(image), nullptr, FALSE); }
+
+// Kept with the control, for a reader to ask for; a reader listening for
+// changes hears of it when the handler has ended.
+void Describe(TImage& image, const std::string&) {
+  if (!image.Native().describing) {
+    PostMessageW(WindowOf(image), kDescribed, 0, 0);
+    image.Native().describing = true;
   }
-  // Every drawing asks for the canvas, so the area repaints after it; one
-  // request stands until the paint.
-  if (!Native().invalid) {
-    InvalidateRect(WindowOf(*this), nullptr, FALSE);
-    Native().invalid = true;
-  }
-  return canvas_;
 }
 
-void TImage::SurfaceFollows(int width, int height) {
-  if (created_) surface_.Resize(width, height);
-}
-
-void TImage::SetAccessibleDescription(std::string_view description) {
-  // Kept with the control, for a reader to ask for; a reader listening for
-  // changes hears of it when the handler has ended.
-  if (Native().description == description) return;
-  Native().description = description;
-  if (!Native().describing) {
-    PostMessageW(WindowOf(*this), kDescribed, 0, 0);
-    Native().describing = true;
-  }
-}
+}  // namespace native
 
 }  // namespace platform

@@ -32,8 +32,6 @@ struct TControl::Impl {
   HFONT font = nullptr;     // the control's own font, when it has one (shared)
   int id = 0;               // its command identifier in the form
   std::string name;         // what a screen reader calls it
-  std::string description;  // what the control shows, for accessibility
-  bool invalid = false;     // an image: a repaint is already asked for
   bool describing = false;  // an image: readers are to hear of a new description
 };
 

@@ -1,0 +1,50 @@
+// The members of the interface's classes that every implementation shares,
+// defined once over the native seam (Native.h) and built into each
+// implementation's library (whose constructors make the native parts): the
+// image's lazy surface, its coalesced
+// repaints and its description set only on a change, and the entries of a
+// click and of an image's press, each running the form's handler inside the
+// fault dispatch.
+#include "platform/Controls.h"
+#include "platform/Dispatch.h"
+#include "platform/Image.h"
+#include "platform/Native.h"
+
+namespace platform {
+
+void TButton::Clicked() {
+  if (OnClick) Dispatch(OnClick);
+}
+
+TCanvas& TImage::Canvas() {
+  if (!created_) {
+    surface_ = TSurface(Width(), Height());
+    created_ = true;
+  }
+  // Every drawing asks for the canvas, so the control repaints after each.
+  AskPaint();
+  return canvas_;
+}
+
+void TImage::SurfaceFollows(int width, int height) {
+  if (created_) surface_.Resize(width, height);
+  AskPaint();
+}
+
+void TImage::AskPaint() {
+  if (paintAsked_) return;  // one request stands until the paint
+  paintAsked_ = true;
+  native::AskPaint(*this);
+}
+
+void TImage::SetAccessibleDescription(std::string_view description) {
+  if (description_ == description) return;
+  description_ = description;
+  native::Describe(*this, description_);
+}
+
+void TImage::Pressed(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseDown) Dispatch([&] { OnMouseDown(button, shift, x, y); });
+}
+
+}  // namespace platform
