@@ -1,16 +1,34 @@
 // The members of the interface's classes that every implementation shares,
 // defined once over the native seam (Native.h) and built into each
 // implementation's library (whose constructors make the native parts): the
-// image's lazy surface, its coalesced
+// application's list of forms, the first of them its main one, destroyed
+// last to first; the image's lazy surface, its coalesced
 // repaints and its description set only on a change, and the entries of a
 // click and of an image's press, each running the form's handler inside the
 // fault dispatch.
+#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/Image.h"
 #include "platform/Native.h"
 
 namespace platform {
+
+TApplication* Application = nullptr;
+
+void TApplication::Adopt(TForm* form) {
+  if (forms_.empty()) native::MainFormAdopted(*form);
+  forms_.push_back(form);
+}
+
+// The forms go without their close paths: destroying a form's native
+// window sends it no close.
+void TApplication::DestroyForms() {
+  while (!forms_.empty()) {
+    delete forms_.back();
+    forms_.pop_back();
+  }
+}
 
 void TButton::Clicked() {
   if (OnClick) Dispatch(OnClick);

@@ -8,9 +8,14 @@
 
 #include <string>
 
+#include "platform/Form.h"
 #include "platform/Image.h"
 
 namespace platform::native {
+
+// The first form that the application adopts, its main one: closing it
+// ends the program.
+void MainFormAdopted(TForm& form);
 
 // A repaint of the whole image, soon. The interface asks once until the
 // implementation reports the paint (TImage::Painted).

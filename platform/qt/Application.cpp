@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Dispatch.h"
+#include "platform/Native.h"
 #include "platform/Title.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/DesktopScale.h"
@@ -19,8 +20,6 @@
 #include "platform/qt/XDesktop.h"
 
 namespace platform {
-
-TApplication* Application = nullptr;
 
 struct TApplication::Impl {
   std::unique_ptr<QApplication> qt;
@@ -142,18 +141,9 @@ void TApplication::SetIcon(const char* const* xpm) {
   QApplication::setWindowIcon(QIcon(QPixmap(xpm)));  // neither window has its own
 }
 
-void TApplication::DestroyForms() {
-  // A delete sends no close event: the forms go without their close paths.
-  while (!forms_.empty()) {
-    delete forms_.back();
-    forms_.pop_back();
-  }
-}
-
-void TApplication::Adopt(TForm* form) {
-  QtForm* window = WindowOf(*form);
-  if (forms_.empty()) window->installEventFilter(new MainCloseFilter(window));
-  forms_.push_back(form);
+void native::MainFormAdopted(TForm& form) {
+  QtForm* window = WindowOf(form);
+  window->installEventFilter(new MainCloseFilter(window));
 }
 
 void TApplication::Run() {

@@ -9,13 +9,12 @@
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/Image.h"
+#include "platform/Native.h"
 #include "platform/Title.h"
 #include "platform/WholeScale.h"
 #include "platform/web/Page.h"
 
 namespace platform {
-
-TApplication* Application = nullptr;
 
 struct TApplication::Impl {};
 
@@ -51,19 +50,9 @@ TApplication::~TApplication() {
 // (icon-32.png): the module carries neither the rows nor a decoder for them.
 void TApplication::SetIcon(const char* const*) {}
 
-void TApplication::DestroyForms() {
-  while (!forms_.empty()) {
-    delete forms_.back();
-    forms_.pop_back();
-  }
-}
-
-void TApplication::Adopt(TForm* form) {
-  if (forms_.empty()) {
-    form->Native().main = true;
-    MakeMainForm(form->Native().id);
-  }
-  forms_.push_back(form);
+void native::MainFormAdopted(TForm& form) {
+  form.Native().main = true;
+  MakeMainForm(form.Native().id);
 }
 
 // The browser runs the loop: the main window is shown and active, and control

@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
+#include "platform/Native.h"
 #include "platform/Title.h"
 #include "platform/win32/Application.h"
 #include "platform/win32/Win32.h"
@@ -11,8 +12,6 @@
 #include <commctrl.h>
 
 namespace platform {
-
-TApplication* Application = nullptr;
 
 struct TApplication::Impl {};
 
@@ -105,19 +104,7 @@ TApplication::~TApplication() {
 // The windows take the icon resource "MAINICON" that the executable carries.
 void TApplication::SetIcon(const char* const*) {}
 
-void TApplication::DestroyForms() {
-  // Destroying a window sends no close message: the forms go without their
-  // close paths.
-  while (!forms_.empty()) {
-    delete forms_.back();
-    forms_.pop_back();
-  }
-}
-
-void TApplication::Adopt(TForm* form) {
-  if (forms_.empty()) MakeMain(*form);
-  forms_.push_back(form);
-}
+void native::MainFormAdopted(TForm& form) { MakeMain(form); }
 
 void TApplication::Run() {
   if (TForm* main = MainForm()) {
