@@ -2,7 +2,7 @@
 // defined once over the native seam (Native.h) and built into each
 // implementation's library (whose constructors make the native parts): the
 // application's list of forms, the first of them its main one, destroyed
-// last to first; the image's lazy surface, its coalesced
+// last to first; a form's ownership of its controls; the image's lazy surface, its coalesced
 // repaints and its description set only on a change, and the entries of a
 // click and of an image's press, each running the form's handler inside the
 // fault dispatch.
@@ -29,6 +29,9 @@ void TApplication::DestroyForms() {
     forms_.pop_back();
   }
 }
+
+// The form owns its controls, in the order they were made.
+void TForm::Adopt(TControl* control) { controls_.emplace_back(control); }
 
 void TButton::Clicked() {
   if (OnClick) Dispatch(OnClick);

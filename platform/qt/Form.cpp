@@ -51,6 +51,4 @@ void TForm::Close() { WindowOf(*this)->close(); }
 
 TControl* TForm::FocusedControl() const { return ControlOf(WindowOf(*this)->focusWidget()); }
 
-void TForm::Adopt(TControl* control) { controls_.emplace_back(control); }
-
 }  // namespace platform

@@ -54,6 +54,4 @@ void TForm::Close() {
 
 TControl* TForm::FocusedControl() const { return ControlOf(FocusedElement(impl_->id)); }
 
-void TForm::Adopt(TControl* control) { controls_.emplace_back(control); }
-
 }  // namespace platform

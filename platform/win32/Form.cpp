@@ -198,6 +198,4 @@ TControl* TForm::FocusedControl() const {
   return state && state->focus ? ControlOf(state->focus) : nullptr;
 }
 
-void TForm::Adopt(TControl* control) { controls_.emplace_back(control); }
-
 }  // namespace platform
