@@ -2,10 +2,10 @@
 // defined once over the native seam (Native.h) and built into each
 // implementation's library (whose constructors make the native parts): the
 // application's list of forms, the first of them its main one, destroyed
-// last to first; a form's ownership of its controls; the image's lazy surface, its coalesced
-// repaints and its description set only on a change, and the entries of a
-// click and of an image's press, each running the form's handler inside the
-// fault dispatch.
+// last to first; a form's ownership of its controls; the image's lazy
+// surface, its coalesced repaints and its description set only on a change;
+// and the entries of a click and of an image's press, each running the
+// form's handler inside the fault dispatch.
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"

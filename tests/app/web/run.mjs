@@ -140,9 +140,9 @@ for (const kind of kinds) {
         t.fail(`${name}: no error in the page`, t.pageErrors.slice(errors).join('; ').slice(0, 300));
       }
     }
-    const checked = passed;
-    t.expect('no uncaught exception in the page', t.pageErrors, []);
-    passed = checked;
+    // Not a check's pass: a run that only skipped still exits 77.
+    if (t.pageErrors.length === 0) line('PASS', 'no uncaught exception in the page');
+    else t.expect('no uncaught exception in the page', t.pageErrors, []);
   } finally {
     await browser.close();
     await t.server.close();
