@@ -4,7 +4,6 @@
 // desktop and its scale to the implementation.
 #pragma once
 
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -47,9 +46,10 @@ class TApplication {
   void Adopt(TForm* form);
   void DestroyForms();
 
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
   std::vector<TForm*> forms_;
+  // The loop has started: where the browser runs it, main's frame unwinds
+  // while the forms live on.
+  bool running_ = false;
 };
 
 // The one application object, valid from its construction on.

@@ -40,18 +40,23 @@ class TControl {
   std::string AccessibleName() const;
   void SetAccessibleName(std::string_view name);
 
-  // The implementation's control; only the implementation looks inside.
+  // The implementation's control; only the implementation looks inside, and
+  // it ends the control's native part (EndImpl) when the control goes.
   struct Impl;
+  struct EndImpl {
+    void operator()(Impl* impl) const;
+  };
+  using NativePart = std::unique_ptr<Impl, EndImpl>;
   Impl& Native() const { return *impl_; }
 
  protected:
   // Builds the control on `parent`, which takes ownership; `impl` is the
   // implementation's control, already made.
-  TControl(TForm* parent, std::unique_ptr<Impl> impl);
+  TControl(TForm* parent, NativePart impl);
 
  private:
   TForm* parent_;
-  std::unique_ptr<Impl> impl_;
+  NativePart impl_;
 };
 
 // Space, Return and keypad Enter on the focused button click it; there is no

@@ -58,14 +58,18 @@ class TForm {
   // Runs after every change of the client size.
   std::function<void()> OnResize;
 
-  // The implementation's window; only the implementation looks inside.
+  // The implementation's window; only the implementation looks inside, and
+  // it ends the window (EndImpl) once the form's controls have gone.
   struct Impl;
+  struct EndImpl {
+    void operator()(Impl* impl) const;
+  };
   Impl& Native() const { return *impl_; }
   // Takes ownership of a control built on this form (its constructor does).
   void Adopt(TControl* control);
 
  private:
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Impl, EndImpl> impl_;
   std::vector<std::unique_ptr<TControl>> controls_;
   TColor color_;
   int fontHeight_;

@@ -1,11 +1,12 @@
 // The members of the interface's classes that every implementation shares,
 // defined once over the native seam (Native.h) and built into each
 // implementation's library (whose constructors make the native parts): the
-// application's list of forms, the first of them its main one, destroyed
-// last to first; a form's ownership of its controls; the image's lazy
-// surface, its coalesced repaints and its description set only on a change;
-// and the entries of a click and of an image's press, each running the
-// form's handler inside the fault dispatch.
+// application's start, loop and halt and its list of forms, the first of
+// them its main one, destroyed last to first; a form's ownership of its
+// controls and the order in which a form and its controls go; the image's
+// lazy surface, its coalesced repaints and its description set only on a
+// change; and the entries of a click and of an image's press, each running
+// the form's handler inside the fault dispatch.
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
@@ -15,6 +16,32 @@
 namespace platform {
 
 TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) {
+  native::StartApplication(argc, argv);
+  Application = this;
+}
+
+// On a desktop Run never returns, so this is reached only without a loop;
+// where the browser runs the loop, main's frame unwinds while the page's
+// events still call into the forms, which must stay.
+TApplication::~TApplication() {
+  if (!running_) DestroyForms();
+  Application = nullptr;
+  native::StopApplication();
+}
+
+void TApplication::Run() {
+  if (!forms_.empty()) native::ShowMainForm(forms_);
+  running_ = true;
+  native::RunLoop();
+  Halt(0);
+}
+
+void TApplication::Halt(int code) {
+  if (Application && !native::kHaltKeepsForms) Application->DestroyForms();
+  native::EndProcess(code);
+}
 
 void TApplication::Adopt(TForm* form) {
   if (forms_.empty()) native::MainFormAdopted(*form);
@@ -30,8 +57,25 @@ void TApplication::DestroyForms() {
   }
 }
 
+// The controls' objects go first, while their native parts still exist; then
+// the window (impl_), which takes what is left of them. Destroying a window
+// sends it no close.
+TForm::~TForm() {
+  OnResize = nullptr;
+  native::FormEnding(*this);
+  controls_.clear();
+}
+
 // The form owns its controls, in the order they were made.
 void TForm::Adopt(TControl* control) { controls_.emplace_back(control); }
+
+TControl::TControl(TForm* parent, NativePart impl) : parent_(parent), impl_(std::move(impl)) {
+  native::ControlMade(*this);
+  parent->Adopt(this);
+}
+
+// The native part goes with impl_.
+TControl::~TControl() = default;
 
 void TButton::Clicked() {
   if (OnClick) Dispatch(OnClick);

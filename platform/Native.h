@@ -7,11 +7,36 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 
 namespace platform::native {
+
+// Connects to the desktop, with the scale that it asks for; where there is
+// none, says so in one line on standard error and ends the process with
+// status 1.
+void StartApplication(int& argc, char** argv);
+// The application object goes (its forms have gone); not reached at a halt.
+void StopApplication();
+// Shows the main window, forms.front(), as the program's start asks.
+void ShowMainForm(const std::vector<TForm*>& forms);
+// Runs the event loop until the main window closes. Where the browser runs
+// the loop, control goes back to the page and this never returns.
+void RunLoop();
+// Ends the process with the code, from anywhere.
+[[noreturn]] void EndProcess(int code);
+// The forms outlive a halt: on the web, the handler that halts is still
+// running inside one of them, and the runtime's end unwinds through it.
+extern const bool kHaltKeepsForms;
+
+// The form's window hears no more of the form: from here its events reach
+// no handler, while the controls and then the window go.
+void FormEnding(TForm& form);
+// The control stands for its native part, for that part's events.
+void ControlMade(TControl& control);
 
 // The first form that the application adopts, its main one: closing it
 // ends the program.

@@ -21,11 +21,11 @@
 
 namespace platform {
 
-struct TApplication::Impl {
-  std::unique_ptr<QApplication> qt;
-};
-
 namespace {
+
+// Qt's application, from the start to the application object's end; a halt
+// leaves it to the process's end.
+QApplication* qtApplication = nullptr;
 
 std::string Env(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
@@ -114,7 +114,7 @@ void StartQt() {
   InstallErrorBox(QtErrorBox);
 }
 
-TApplication::TApplication(int& argc, char** argv) : impl_(new Impl) {
+void native::StartApplication(int& argc, char** argv) {
   // A platform that the user has chosen is left to Qt, failures included.
   const std::string userPlatform = Env("QT_QPA_PLATFORM");
   const bool ownChoice = userPlatform.empty();
@@ -124,17 +124,16 @@ TApplication::TApplication(int& argc, char** argv) : impl_(new Impl) {
   if (!display.Platform.empty()) qputenv("QT_QPA_PLATFORM", display.Platform.c_str());
   if (ownChoice) passOn = qInstallMessageHandler(Hold);
   PrepareQt();
-  impl_->qt = std::make_unique<QApplication>(argc, argv);
+  qtApplication = new QApplication(argc, argv);
   if (ownChoice) PassOnHeld();
   // The loop ends when the main window closes, not when the last one does.
   QApplication::setQuitOnLastWindowClosed(false);
   StartQt();
-  Application = this;
 }
 
-TApplication::~TApplication() {
-  DestroyForms();
-  Application = nullptr;
+void native::StopApplication() {
+  delete qtApplication;
+  qtApplication = nullptr;
 }
 
 void TApplication::SetIcon(const char* const* xpm) {
@@ -146,15 +145,9 @@ void native::MainFormAdopted(TForm& form) {
   window->installEventFilter(new MainCloseFilter(window));
 }
 
-void TApplication::Run() {
-  if (TForm* main = MainForm()) main->Show();
-  QApplication::exec();
-  Halt(0);
-}
-
-void TApplication::Halt(int code) {
-  if (Application) Application->DestroyForms();
-  std::exit(code);
-}
+void native::ShowMainForm(const std::vector<TForm*>& forms) { forms.front()->Show(); }
+void native::RunLoop() { QApplication::exec(); }
+void native::EndProcess(int code) { std::exit(code); }
+const bool native::kHaltKeepsForms = false;
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
+#include "platform/Native.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Widgets.h"
 
@@ -25,10 +26,10 @@ constexpr const char* kControlProperty = "trigonControl";
 // A new control's widget, made by `make` as a child of the form's window, at
 // its place.
 template <class Make>
-std::unique_ptr<TControl::Impl> Made(TForm* parent, TRect bounds, Make make) {
+TControl::NativePart Made(TForm* parent, TRect bounds, Make make) {
   QWidget* widget = make(WindowOf(*parent));
   widget->setGeometry(ToQt(bounds));
-  return std::unique_ptr<TControl::Impl>(new TControl::Impl{widget});
+  return TControl::NativePart(new TControl::Impl{widget});
 }
 
 QString FirstLine(const QString& text) {
@@ -46,15 +47,14 @@ TControl* ControlOf(const QWidget* widget) {
 
 // The control
 
-TControl::TControl(TForm* parent, std::unique_ptr<Impl> impl)
-    : parent_(parent), impl_(std::move(impl)) {
-  impl_->widget->setProperty(kControlProperty, QVariant::fromValue<void*>(this));
-  parent->Adopt(this);
+void native::ControlMade(TControl& control) {
+  WidgetOf(control)->setProperty(kControlProperty, QVariant::fromValue<void*>(&control));
 }
 
-TControl::~TControl() {
-  // The form's window deletes the widget; it no longer stands for anything.
-  impl_->widget->setProperty(kControlProperty, QVariant());
+// The form's window deletes the widget; it no longer stands for anything.
+void TControl::EndImpl::operator()(Impl* impl) const {
+  impl->widget->setProperty(kControlProperty, QVariant());
+  delete impl;
 }
 
 TRect TControl::Bounds() const {

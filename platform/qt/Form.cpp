@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "platform/Controls.h"
+#include "platform/Native.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Widgets.h"
 
@@ -16,7 +17,7 @@ QColor ToQt(TColor color) {
 }
 
 void QtForm::resizeEvent(QResizeEvent*) {
-  if (form_->OnResize) form_->OnResize();
+  if (form_ && form_->OnResize) form_->OnResize();
 }
 
 TForm::TForm(const FormDesign& design)
@@ -32,12 +33,12 @@ TForm::TForm(const FormDesign& design)
   w->move(design.Left, design.Top);  // for a window, move() places the frame
 }
 
-TForm::~TForm() {
-  // The controls' objects first, while their widgets still exist; then the
-  // window, which deletes the widgets. A delete sends no close event.
-  OnResize = nullptr;
-  controls_.clear();
-  delete impl_->window;
+void native::FormEnding(TForm& form) { WindowOf(form)->Forget(); }
+
+// The window deletes the widgets that its controls left.
+void TForm::EndImpl::operator()(Impl* impl) const {
+  delete impl->window;
+  delete impl;
 }
 
 std::string TForm::Caption() const { return WindowOf(*this)->windowTitle().toStdString(); }

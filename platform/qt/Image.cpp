@@ -95,7 +95,7 @@ void QtImage::Press(QMouseEvent* event, bool isDouble) {
 }
 
 TImage::TImage(TForm* parent)
-    : TControl(parent, std::unique_ptr<Impl>(new Impl{new QtImage(this, WindowOf(*parent))})),
+    : TControl(parent, NativePart(new Impl{new QtImage(this, WindowOf(*parent))})),
       canvas_(&surface_, &QtGlyphs()) {}
 
 namespace native {

@@ -16,35 +16,15 @@
 
 namespace platform {
 
-struct TApplication::Impl {};
-
-namespace web {
-namespace {
-
-// Once the loop runs, the page calls into the module for each event and the
-// forms live on after main's frame is gone; main's application object is
-// then destroyed by the unwind that returns control to the page, and must
-// leave the forms alone.
-bool running = false;
-
-}  // namespace
-}  // namespace web
-
-using namespace web;
-
-TApplication::TApplication(int&, char**) : impl_(new Impl) {
-  StartPage();
+void native::StartApplication(int&, char**) {
+  web::StartPage();
   // The module's script stands for the executable: "trigon.js" -> "trigon".
-  SetApplicationTitle(TitleFromPath(ScriptName()));
-  SetPageTitle(ApplicationTitle());
-  InstallErrorBox(ShowErrorDialog);
-  Application = this;
+  SetApplicationTitle(TitleFromPath(web::ScriptName()));
+  web::SetPageTitle(ApplicationTitle());
+  InstallErrorBox(web::ShowErrorDialog);
 }
 
-TApplication::~TApplication() {
-  if (!running) DestroyForms();
-  Application = nullptr;
-}
+void native::StopApplication() {}
 
 // The page links its icon, the build's PNG of the same picture
 // (icon-32.png): the module carries neither the rows nor a decoder for them.
@@ -52,31 +32,33 @@ void TApplication::SetIcon(const char* const*) {}
 
 void native::MainFormAdopted(TForm& form) {
   form.Native().main = true;
-  MakeMainForm(form.Native().id);
+  web::MakeMainForm(form.Native().id);
 }
 
-// The browser runs the loop: the main window is shown and active, and control
-// goes back to the page with the runtime alive, so that the page's events
-// call into the module (trigon_event below).
-void TApplication::Run() {
-  if (TForm* main = MainForm()) {
-    main->Show();
-    ActivateForm(main->Native().id);
-  }
-  running = true;
+// The main window is shown and active.
+void native::ShowMainForm(const std::vector<TForm*>& forms) {
+  forms.front()->Show();
+  web::ActivateForm(forms.front()->Native().id);
+}
+
+// The browser runs the loop: control goes back to the page with the runtime
+// alive, so that the page's events call into the module (trigon_event below).
+// Main's application object is then destroyed by the unwind that returns
+// control to the page, and leaves the forms alone.
+void native::RunLoop() {
   emscripten_exit_with_live_runtime();
   std::abort();  // not reached: the call above unwinds to the page
 }
 
 // The windows leave the page, which says that the program has ended; the
-// runtime then ends with the code. The forms' objects are not destroyed: the
-// handler that called Halt is still running inside one of them, and the
-// runtime's end unwinds through it.
-void TApplication::Halt(int code) {
-  EndPage();
+// runtime then ends with the code. The forms' objects are not destroyed
+// (kHaltKeepsForms).
+void native::EndProcess(int code) {
+  web::EndPage();
   emscripten_force_exit(code);
   std::abort();  // not reached
 }
+const bool native::kHaltKeepsForms = true;
 
 }  // namespace platform
 

@@ -3,6 +3,7 @@
 #include "numeric/Utf8.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/Native.h"
 #include "platform/web/Page.h"
 
 namespace platform {
@@ -11,9 +12,9 @@ namespace {
 
 // A new control's element in its form, in the form's font unless it has one
 // of its own.
-std::unique_ptr<TControl::Impl> Made(TForm* parent, Kind kind, TRect bounds, std::string_view text,
-                                     int fontHeight = 0, bool checked = false) {
-  auto impl = std::make_unique<TControl::Impl>();
+TControl::NativePart Made(TForm* parent, Kind kind, TRect bounds, std::string_view text,
+                          int fontHeight = 0, bool checked = false) {
+  TControl::NativePart impl(new TControl::Impl);
   impl->bounds = bounds;
   impl->fontHeight = fontHeight ? fontHeight : parent->FontHeight();
   impl->id = CreateControl(parent->Native().id, kind, bounds, text, impl->fontHeight, checked);
@@ -22,7 +23,7 @@ std::unique_ptr<TControl::Impl> Made(TForm* parent, Kind kind, TRect bounds, std
 
 }  // namespace
 
-std::unique_ptr<TControl::Impl> MadeImage(TForm* parent) {
+TControl::NativePart MadeImage(TForm* parent) {
   return Made(parent, Kind::Image, {0, 0, 0, 0}, "");
 }
 
@@ -32,15 +33,12 @@ using namespace web;
 
 // The control
 
-TControl::TControl(TForm* parent, std::unique_ptr<Impl> impl)
-    : parent_(parent), impl_(std::move(impl)) {
-  Register(impl_->id, this);
-  parent->Adopt(this);
-}
+void native::ControlMade(TControl& control) { Register(control.Native().id, &control); }
 
-TControl::~TControl() {
-  Forget(impl_->id);
-  DestroyElement(impl_->id);
+void TControl::EndImpl::operator()(Impl* impl) const {
+  Forget(impl->id);
+  DestroyElement(impl->id);
+  delete impl;
 }
 
 TRect TControl::Bounds() const { return impl_->bounds; }

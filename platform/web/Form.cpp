@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
+#include "platform/Native.h"
 #include "platform/web/Page.h"
 
 namespace platform {
@@ -19,11 +20,11 @@ TForm::TForm(const FormDesign& design)
   Register(impl_->id, this);
 }
 
-TForm::~TForm() {
-  OnResize = nullptr;
-  controls_.clear();
-  Forget(impl_->id);
-  DestroyElement(impl_->id);
+void native::FormEnding(TForm& form) { Forget(form.Native().id); }
+
+void TForm::EndImpl::operator()(Impl* impl) const {
+  DestroyElement(impl->id);
+  delete impl;
 }
 
 std::string TForm::Caption() const { return Text(impl_->id); }

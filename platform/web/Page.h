@@ -93,7 +93,7 @@ void CopyOnCtrlC(int form, int image);
 void CopyPixels(const uint32_t* pixels, int width, int height);
 
 // The image control's element, made as the other controls are.
-std::unique_ptr<TControl::Impl> MadeImage(TForm* parent);
+TControl::NativePart MadeImage(TForm* parent);
 
 // Which object of ours an element number stands for, for the page's events.
 void Register(int id, TControl* control);

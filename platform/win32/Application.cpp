@@ -13,8 +13,6 @@
 
 namespace platform {
 
-struct TApplication::Impl {};
-
 namespace win32 {
 namespace {
 
@@ -91,53 +89,45 @@ void PumpMessages() {
 
 using namespace win32;
 
-TApplication::TApplication(int&, char**) : impl_(new Impl) {
-  Start();
-  Application = this;
-}
-
-TApplication::~TApplication() {
-  DestroyForms();
-  Application = nullptr;
-}
+void native::StartApplication(int&, char**) { Start(); }
+void native::StopApplication() {}
 
 // The windows take the icon resource "MAINICON" that the executable carries.
 void TApplication::SetIcon(const char* const*) {}
 
 void native::MainFormAdopted(TForm& form) { MakeMain(form); }
 
-void TApplication::Run() {
-  if (TForm* main = MainForm()) {
-    // The state the program was started in: maximised gives the main window
-    // maximised; minimised without activation gives the whole application
-    // minimised.
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    GetStartupInfoW(&startup);
-    const bool given = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0;
-    const WORD state = given ? startup.wShowWindow : WORD(SW_SHOWNORMAL);
-    if (state == SW_SHOWMINNOACTIVE || state == SW_MINIMIZE || state == SW_SHOWMINIMIZED) {
-      for (TForm* form : forms_)
-        if (form != main && form->Visible()) ShowWindow(WindowOf(*form), SW_SHOWMINNOACTIVE);
-      ShowWindow(WindowOf(*main), SW_SHOWMINNOACTIVE);
-    } else {
-      ShowWindow(WindowOf(*main), state == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOW);
-      SetForegroundWindow(WindowOf(*main));
-      SetActiveWindow(WindowOf(*main));
-    }
+// The state the program was started in: maximised gives the main window
+// maximised; minimised without activation gives the whole application
+// minimised.
+void native::ShowMainForm(const std::vector<TForm*>& forms) {
+  TForm* main = forms.front();
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoW(&startup);
+  const bool given = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0;
+  const WORD state = given ? startup.wShowWindow : WORD(SW_SHOWNORMAL);
+  if (state == SW_SHOWMINNOACTIVE || state == SW_MINIMIZE || state == SW_SHOWMINIMIZED) {
+    for (TForm* form : forms)
+      if (form != main && form->Visible()) ShowWindow(WindowOf(*form), SW_SHOWMINNOACTIVE);
+    ShowWindow(WindowOf(*main), SW_SHOWMINNOACTIVE);
+  } else {
+    ShowWindow(WindowOf(*main), state == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOW);
+    SetForegroundWindow(WindowOf(*main));
+    SetActiveWindow(WindowOf(*main));
   }
+}
+
+void native::RunLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (TakeKeyboardMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  Halt(0);
 }
 
-void TApplication::Halt(int code) {
-  if (Application) Application->DestroyForms();
-  std::exit(code);
-}
+void native::EndProcess(int code) { std::exit(code); }
+const bool native::kHaltKeepsForms = false;
 
 }  // namespace platform

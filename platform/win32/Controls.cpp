@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/Form.h"
+#include "platform/Native.h"
 #include "platform/win32/Accessible.h"
 #include "platform/win32/Win32.h"
 
@@ -27,10 +28,10 @@ WNDPROC systemEdit = nullptr;
 
 // A new control's window, a child of the form's window at its place, in the
 // form's font unless it has one of its own.
-std::unique_ptr<TControl::Impl> Made(TForm* parent, TRect bounds, const wchar_t* windowClass,
-                                     std::wstring_view text, DWORD style, DWORD exStyle = 0,
-                                     HFONT ownFont = nullptr) {
-  auto impl = std::make_unique<TControl::Impl>();
+TControl::NativePart Made(TForm* parent, TRect bounds, const wchar_t* windowClass,
+                          std::wstring_view text, DWORD style, DWORD exStyle = 0,
+                          HFONT ownFont = nullptr) {
+  TControl::NativePart impl(new TControl::Impl);
   impl->id = parent->Native().nextId++;
   impl->font = ownFont;
   impl->window = CreateWindowExW(
@@ -120,15 +121,12 @@ using namespace win32;
 
 // The control
 
-TControl::TControl(TForm* parent, std::unique_ptr<Impl> impl)
-    : parent_(parent), impl_(std::move(impl)) {
-  Owners()[impl_->window] = this;
-  parent->Adopt(this);
-}
+void native::ControlMade(TControl& control) { Owners()[WindowOf(control)] = &control; }
 
-TControl::~TControl() {
-  Owners().erase(impl_->window);
-  DestroyWindow(impl_->window);
+void TControl::EndImpl::operator()(Impl* impl) const {
+  Owners().erase(impl->window);
+  DestroyWindow(impl->window);
+  delete impl;
 }
 
 TRect TControl::Bounds() const {

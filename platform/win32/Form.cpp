@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
+#include "platform/Native.h"
 #include "platform/win32/Win32.h"
 
 namespace platform {
@@ -141,15 +142,16 @@ TForm::TForm(const FormDesign& design)
   SendMessageW(impl_->window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
-TForm::~TForm() {
-  OnResize = nullptr;
-  HWND window = impl_->window;
-  FormState* state = StateOf(window);
-  if (state) state->form = nullptr;
-  controls_.clear();
-  DestroyWindow(window);
+void native::FormEnding(TForm& form) {
+  if (FormState* state = StateOf(WindowOf(form))) state->form = nullptr;
+}
+
+void TForm::EndImpl::operator()(Impl* impl) const {
+  FormState* state = StateOf(impl->window);
+  DestroyWindow(impl->window);
   delete state;
-  if (impl_->ownsBackground) DeleteObject(impl_->background);
+  if (impl->ownsBackground) DeleteObject(impl->background);
+  delete impl;
 }
 
 std::string TForm::Caption() const {

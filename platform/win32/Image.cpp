@@ -93,8 +93,8 @@ using namespace win32;
 
 namespace {
 
-std::unique_ptr<TControl::Impl> ImageWindow(TForm* parent) {
-  auto impl = std::make_unique<TControl::Impl>();
+TControl::NativePart ImageWindow(TForm* parent) {
+  TControl::NativePart impl(new TControl::Impl);
   impl->id = parent->Native().nextId++;
   impl->window =
       CreateWindowExW(0, ImageClass(), L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, WindowOf(*parent),
