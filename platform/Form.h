@@ -73,6 +73,10 @@ class TForm {
   std::vector<std::unique_ptr<TControl>> controls_;
   TColor color_;
   int fontHeight_;
+  // The application's first form, whose close ends the program: kept with
+  // the form, since on the web the loop outlives the application object.
+  bool main_ = false;
+  friend class TApplication;
 };
 
 }  // namespace platform

@@ -44,7 +44,7 @@ void TApplication::Halt(int code) {
 }
 
 void TApplication::Adopt(TForm* form) {
-  if (forms_.empty()) native::MainFormAdopted(*form);
+  form->main_ = forms_.empty();
   forms_.push_back(form);
 }
 
@@ -64,6 +64,15 @@ TForm::~TForm() {
   OnResize = nullptr;
   native::FormEnding(*this);
   controls_.clear();
+}
+
+// The main window ends the loop, and the program; any other window only
+// hides. The close box of each comes here too.
+void TForm::Close() {
+  if (main_)
+    native::EndLoop();
+  else
+    Hide();
 }
 
 // The form owns its controls, in the order they were made.

@@ -23,7 +23,7 @@ void StartApplication(int& argc, char** argv);
 void StopApplication();
 // Shows the main window, forms.front(), as the program's start asks.
 void ShowMainForm(const std::vector<TForm*>& forms);
-// Runs the event loop until the main window closes. Where the browser runs
+// Runs the event loop until EndLoop. Where the browser runs
 // the loop, control goes back to the page and this never returns.
 void RunLoop();
 // Ends the process with the code, from anywhere.
@@ -38,9 +38,9 @@ void FormEnding(TForm& form);
 // The control stands for its native part, for that part's events.
 void ControlMade(TControl& control);
 
-// The first form that the application adopts, its main one: closing it
-// ends the program.
-void MainFormAdopted(TForm& form);
+// The event loop ends, and with it the program: Run halts. Where the
+// browser runs the loop, the program halts here.
+void EndLoop();
 
 // A repaint of the whole image, soon. The interface asks once until the
 // implementation reports the paint (TImage::Painted).

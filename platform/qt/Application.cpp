@@ -1,7 +1,6 @@
 #include "platform/Application.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -60,17 +59,6 @@ void PassOnHeld() {
     passOn(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.c_str()), m.text);
   held.clear();
 }
-
-// Closing the main window ends the loop; any other window only hides, which
-// is what a top-level QWidget does on close already.
-class MainCloseFilter : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Close && event->isAccepted()) QCoreApplication::quit();
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 // The box of a fault: a stop icon, one OK button, the other windows taking
 // no input while it shows, and the window that was active before it active
@@ -140,13 +128,9 @@ void TApplication::SetIcon(const char* const* xpm) {
   QApplication::setWindowIcon(QIcon(QPixmap(xpm)));  // neither window has its own
 }
 
-void native::MainFormAdopted(TForm& form) {
-  QtForm* window = WindowOf(form);
-  window->installEventFilter(new MainCloseFilter(window));
-}
-
 void native::ShowMainForm(const std::vector<TForm*>& forms) { forms.front()->Show(); }
 void native::RunLoop() { QApplication::exec(); }
+void native::EndLoop() { QCoreApplication::quit(); }
 void native::EndProcess(int code) { std::exit(code); }
 const bool native::kHaltKeepsForms = false;
 

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
 
@@ -18,6 +19,12 @@ QColor ToQt(TColor color) {
 
 void QtForm::resizeEvent(QResizeEvent*) {
   if (form_ && form_->OnResize) form_->OnResize();
+}
+
+// The close box, Alt+F4 and the window manager's close: the form decides.
+void QtForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (form_) form_->Close();
 }
 
 TForm::TForm(const FormDesign& design)
@@ -48,7 +55,6 @@ void TForm::SetClientSize(int width, int height) { WindowOf(*this)->resize(width
 void TForm::Show() { WindowOf(*this)->show(); }
 void TForm::Hide() { WindowOf(*this)->hide(); }
 bool TForm::Visible() const { return WindowOf(*this)->isVisible(); }
-void TForm::Close() { WindowOf(*this)->close(); }
 
 TControl* TForm::FocusedControl() const { return ControlOf(WindowOf(*this)->focusWidget()); }
 

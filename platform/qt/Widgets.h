@@ -39,8 +39,8 @@ inline QRect ToQt(TRect r) { return QRect(r.Left, r.Top, r.Width, r.Height); }
 // A colour of ours as Qt's: a system colour from the application's palette.
 QColor ToQt(TColor color);
 
-// The form's window: the background of its design, and its resizes told to
-// the form.
+// The form's window: the background of its design, and its resizes and
+// closes told to the form.
 class QtForm : public QWidget {
  public:
   explicit QtForm(TForm* form) : form_(form) {}
@@ -50,6 +50,7 @@ class QtForm : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   TForm* form_;

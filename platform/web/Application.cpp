@@ -30,11 +30,6 @@ void native::StopApplication() {}
 // (icon-32.png): the module carries neither the rows nor a decoder for them.
 void TApplication::SetIcon(const char* const*) {}
 
-void native::MainFormAdopted(TForm& form) {
-  form.Native().main = true;
-  web::MakeMainForm(form.Native().id);
-}
-
 // The main window is shown and active.
 void native::ShowMainForm(const std::vector<TForm*>& forms) {
   forms.front()->Show();
@@ -49,6 +44,10 @@ void native::RunLoop() {
   emscripten_exit_with_live_runtime();
   std::abort();  // not reached: the call above unwinds to the page
 }
+
+// A desktop's loop ends and the program halts; here the program halts at
+// once.
+void native::EndLoop() { TApplication::Halt(0); }
 
 // The windows leave the page, which says that the program has ended; the
 // runtime then ends with the code. The forms' objects are not destroyed

@@ -44,15 +44,6 @@ void TForm::Show() { ShowForm(impl_->id, true); }
 void TForm::Hide() { ShowForm(impl_->id, false); }
 bool TForm::Visible() const { return FormVisible(impl_->id); }
 
-// The main window ends the program, as the end of a desktop's loop does;
-// any other window only hides.
-void TForm::Close() {
-  if (impl_->main)
-    TApplication::Halt(0);
-  else
-    Hide();
-}
-
 TControl* TForm::FocusedControl() const { return ControlOf(FocusedElement(impl_->id)); }
 
 }  // namespace platform

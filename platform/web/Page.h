@@ -31,7 +31,6 @@ struct TControl::Impl {
 struct TForm::Impl {
   int id = -1;
   int clientWidth = 0, clientHeight = 0;
-  bool main = false;  // closing it ends the program
 };
 
 namespace web {

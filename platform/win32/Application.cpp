@@ -95,8 +95,6 @@ void native::StopApplication() {}
 // The windows take the icon resource "MAINICON" that the executable carries.
 void TApplication::SetIcon(const char* const*) {}
 
-void native::MainFormAdopted(TForm& form) { MakeMain(form); }
-
 // The state the program was started in: maximised gives the main window
 // maximised; minimised without activation gives the whole application
 // minimised.
@@ -127,6 +125,7 @@ void native::RunLoop() {
   }
 }
 
+void native::EndLoop() { PostQuitMessage(0); }
 void native::EndProcess(int code) { std::exit(code); }
 const bool native::kHaltKeepsForms = false;
 

@@ -10,12 +10,10 @@ namespace win32 {
 namespace {
 
 // What the form's window remembers besides the form: which control had the
-// focus when the window was last left, so that coming back puts it there,
-// and whether closing it ends the program.
+// focus when the window was last left, so that coming back puts it there.
 struct FormState {
   TForm* form = nullptr;
   HWND focus = nullptr;
-  bool main = false;
 };
 
 FormState* StateOf(HWND window) {
@@ -68,13 +66,7 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       case WM_SETFOCUS:
         if (state->focus && IsWindow(state->focus)) SetFocus(state->focus);
         return 0;
-      case WM_CLOSE:
-        // The main window ends the loop; any other window only hides.
-        if (state->main)
-          PostQuitMessage(0);
-        else
-          ShowWindow(window, SW_HIDE);
-        return 0;
+      case WM_CLOSE: form.Close(); return 0;
       default: break;
     }
     return DefWindowProcW(window, message, w, l);
@@ -110,7 +102,6 @@ TForm* FormOf(HWND window) {
   return state ? state->form : nullptr;
 }
 
-void MakeMain(TForm& form) { StateOf(WindowOf(form))->main = true; }
 void RememberFocus(TForm& form, HWND control) { StateOf(WindowOf(form))->focus = control; }
 
 }  // namespace win32
@@ -191,7 +182,6 @@ void TForm::Show() {
 }
 void TForm::Hide() { ShowWindow(WindowOf(*this), SW_HIDE); }
 bool TForm::Visible() const { return IsWindowVisible(WindowOf(*this)) != FALSE; }
-void TForm::Close() { SendMessageW(WindowOf(*this), WM_CLOSE, 0, 0); }
 
 TControl* TForm::FocusedControl() const {
   HWND focus = GetFocus();

@@ -76,8 +76,6 @@ LRESULT Guarded(F work) noexcept {
   }
 }
 
-// Closing this form ends the event loop (the application's main window).
-void MakeMain(TForm& form);
 // The control that gets the focus when the form is next active.
 void RememberFocus(TForm& form, HWND control);
 // Handles every message waiting in the queue as the event loop does.
