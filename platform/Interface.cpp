@@ -86,6 +86,35 @@ TControl::TControl(TForm* parent, NativePart impl) : parent_(parent), impl_(std:
 // The native part goes with impl_.
 TControl::~TControl() = default;
 
+// The controls, each of its kind: the form's font, unless a static text's
+// own; a check box as it is given.
+
+TButton::TButton(TForm* parent, TRect bounds, std::string_view caption)
+    : TControl(parent, native::MakeControl(this, *parent, native::ControlKind::Button, bounds,
+                                           caption, 0)) {}
+std::string TButton::Caption() const { return native::Text(*this); }
+
+TEdit::TEdit(TForm* parent, TRect bounds, std::string_view text)
+    : TControl(parent,
+               native::MakeControl(this, *parent, native::ControlKind::Edit, bounds, text, 0)) {}
+std::string TEdit::Text() const { return native::Text(*this); }
+
+TCheckBox::TCheckBox(TForm* parent, TRect bounds, std::string_view caption, bool checked)
+    : TControl(parent, native::MakeControl(this, *parent, native::ControlKind::CheckBox, bounds,
+                                           caption, 0)) {
+  SetChecked(checked);
+}
+std::string TCheckBox::Caption() const { return native::Text(*this); }
+
+TStaticText::TStaticText(TForm* parent, TRect bounds, std::string_view text, int fontHeight)
+    : TControl(parent, native::MakeControl(this, *parent, native::ControlKind::StaticText, bounds,
+                                           text, fontHeight)) {}
+std::string TStaticText::Caption() const { return native::Text(*this); }
+
+TImage::TImage(TForm* parent)
+    : TControl(parent, native::MakeControl(this, *parent, native::ControlKind::Image, {}, "", 0)),
+      canvas_(&surface_, &native::LabelGlyphs()) {}
+
 void TButton::Clicked() {
   if (OnClick) Dispatch(OnClick);
 }

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Glyphs.h"
 #include "platform/Image.h"
 
 namespace platform::native {
@@ -31,6 +33,22 @@ void RunLoop();
 // The forms outlive a halt: on the web, the handler that halts is still
 // running inside one of them, and the runtime's end unwinds through it.
 extern const bool kHaltKeepsForms;
+
+// The kinds of control, each made natively as its class promises
+// (Controls.h, Image.h).
+enum class ControlKind { Button = 0, Edit = 1, CheckBox = 2, StaticText = 3, Image = 4 };
+
+// A control's native part on the form's window: of its kind, at its bounds,
+// with its text (a caption, or an edit's text), in the form's font or, where
+// `fontHeight` is not 0, in a font of its own. The image's is made at no
+// bounds, and its bounds come later. `control` is under construction: only
+// its address may be kept.
+TControl::NativePart MakeControl(TControl* control, TForm& form, ControlKind kind, TRect bounds,
+                                 std::string_view text, int fontHeight);
+// The text of a control: its caption, or an edit's text; UTF-8.
+std::string Text(const TControl& control);
+// The label font's glyphs, which an image's canvas writes with.
+const GlyphSource& LabelGlyphs();
 
 // The form's window hears no more of the form: from here its events reach
 // no handler, while the controls and then the window go.

@@ -23,15 +23,6 @@ namespace {
 
 constexpr const char* kControlProperty = "trigonControl";
 
-// A new control's widget, made by `make` as a child of the form's window, at
-// its place.
-template <class Make>
-TControl::NativePart Made(TForm* parent, TRect bounds, Make make) {
-  QWidget* widget = make(WindowOf(*parent));
-  widget->setGeometry(ToQt(bounds));
-  return TControl::NativePart(new TControl::Impl{widget});
-}
-
 QString FirstLine(const QString& text) {
   const std::u32string all = text.toStdU32String();
   const std::u32string_view line = PastedLine(all);
@@ -39,6 +30,42 @@ QString FirstLine(const QString& text) {
 }
 
 }  // namespace
+
+// A new control's widget, a child of the form's window; all but the image at
+// their places (a widget's own first geometry is 100 x 30, which the image
+// keeps until its form gives it a size).
+TControl::NativePart native::MakeControl(TControl* control, TForm& form, ControlKind kind,
+                                         TRect bounds, std::string_view text, int fontHeight) {
+  QWidget* window = WindowOf(form);
+  QWidget* widget = nullptr;
+  switch (kind) {
+    case ControlKind::Button: widget = new QtButton(control, window, ToQt(text)); break;
+    case ControlKind::Edit: widget = new QtEdit(window, ToQt(text)); break;
+    case ControlKind::CheckBox: widget = new QtCheckBox(window, ToQt(text)); break;
+    case ControlKind::StaticText: {
+      auto* label = new QLabel(ToQt(text), window);
+      label->setFont(MsSansSerif(fontHeight));
+      label->setFocusPolicy(Qt::NoFocus);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      widget = label;
+      break;
+    }
+    case ControlKind::Image:
+      return TControl::NativePart(
+          new TControl::Impl{new QtImage(static_cast<TImage*>(control), window)});
+  }
+  widget->setGeometry(ToQt(bounds));
+  return TControl::NativePart(new TControl::Impl{widget});
+}
+
+std::string native::Text(const TControl& control) {
+  const QWidget* widget = WidgetOf(control);
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+    return button->text().toStdString();
+  if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text().toStdString();
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text().toStdString();
+  return {};
+}
 
 TControl* ControlOf(const QWidget* widget) {
   if (widget == nullptr) return nullptr;
@@ -83,10 +110,10 @@ void SetTabOrder(std::initializer_list<TControl*> controls) {
 
 // The button
 
-QtButton::QtButton(TButton* owner, QWidget* parent, const QString& caption)
+QtButton::QtButton(TControl* owner, QWidget* parent, const QString& caption)
     : QPushButton(caption, parent) {
   setAutoDefault(false);  // no default button: Return in an edit clicks nothing
-  connect(this, &QPushButton::clicked, this, [owner] { owner->Clicked(); });
+  connect(this, &QPushButton::clicked, this, [owner] { static_cast<TButton*>(owner)->Clicked(); });
 }
 
 void QtButton::keyPressEvent(QKeyEvent* event) {
@@ -101,11 +128,6 @@ void QtButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-TButton::TButton(TForm* parent, TRect bounds, std::string_view caption)
-    : TControl(parent, Made(parent, bounds,
-                            [&](QWidget* w) { return new QtButton(this, w, ToQt(caption)); })) {}
-
-std::string TButton::Caption() const { return WidgetOf<QPushButton>(*this)->text().toStdString(); }
 void TButton::Click() { WidgetOf<QPushButton>(*this)->click(); }
 
 // The edit
@@ -173,11 +195,6 @@ void QtEdit::dropEvent(QDropEvent* event) {
   event->setAccepted(trimmed.isAccepted());
 }
 
-TEdit::TEdit(TForm* parent, TRect bounds, std::string_view text)
-    : TControl(parent,
-               Made(parent, bounds, [&](QWidget* w) { return new QtEdit(w, ToQt(text)); })) {}
-
-std::string TEdit::Text() const { return WidgetOf<QLineEdit>(*this)->text().toStdString(); }
 std::u32string TEdit::Characters() const {
   return WidgetOf<QLineEdit>(*this)->text().toStdU32String();
 }
@@ -224,27 +241,7 @@ void QtCheckBox::paintEvent(QPaintEvent*) {
 
 bool QtCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
-TCheckBox::TCheckBox(TForm* parent, TRect bounds, std::string_view caption, bool checked)
-    : TControl(parent,
-               Made(parent, bounds, [&](QWidget* w) { return new QtCheckBox(w, ToQt(caption)); })) {
-  SetChecked(checked);
-}
-
-std::string TCheckBox::Caption() const { return WidgetOf<QCheckBox>(*this)->text().toStdString(); }
 bool TCheckBox::Checked() const { return WidgetOf<QCheckBox>(*this)->isChecked(); }
 void TCheckBox::SetChecked(bool checked) { WidgetOf<QCheckBox>(*this)->setChecked(checked); }
-
-// The static text
-
-TStaticText::TStaticText(TForm* parent, TRect bounds, std::string_view text, int fontHeight)
-    : TControl(parent,
-               Made(parent, bounds, [&](QWidget* w) { return new QLabel(ToQt(text), w); })) {
-  QLabel* label = WidgetOf<QLabel>(*this);
-  label->setFont(MsSansSerif(fontHeight));
-  label->setFocusPolicy(Qt::NoFocus);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-std::string TStaticText::Caption() const { return WidgetOf<QLabel>(*this)->text().toStdString(); }
 
 }  // namespace platform

@@ -94,11 +94,9 @@ void QtImage::Press(QMouseEvent* event, bool isDouble) {
   owner_->Pressed(button, shift, at.x(), at.y());
 }
 
-TImage::TImage(TForm* parent)
-    : TControl(parent, NativePart(new Impl{new QtImage(this, WindowOf(*parent))})),
-      canvas_(&surface_, &QtGlyphs()) {}
-
 namespace native {
+
+const GlyphSource& LabelGlyphs() { return QtGlyphs(); }
 
 void AskPaint(TImage& image) { WidgetOf(image)->update(); }
 

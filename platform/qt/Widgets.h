@@ -60,7 +60,7 @@ class QtForm : public QWidget {
 // runs the button's OnClick inside the fault dispatch.
 class QtButton : public QPushButton {
  public:
-  QtButton(TButton* owner, QWidget* parent, const QString& caption);
+  QtButton(TControl* owner, QWidget* parent, const QString& caption);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

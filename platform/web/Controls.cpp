@@ -7,29 +7,21 @@
 #include "platform/web/Page.h"
 
 namespace platform {
-namespace web {
-namespace {
+using namespace web;
 
 // A new control's element in its form, in the form's font unless it has one
-// of its own.
-TControl::NativePart Made(TForm* parent, Kind kind, TRect bounds, std::string_view text,
-                          int fontHeight = 0, bool checked = false) {
+// of its own; the page numbers the kinds as the seam does.
+TControl::NativePart native::MakeControl(TControl*, TForm& form, ControlKind kind, TRect bounds,
+                                         std::string_view text, int fontHeight) {
+  static_assert(int(ControlKind::Image) == int(Kind::Image));
   TControl::NativePart impl(new TControl::Impl);
   impl->bounds = bounds;
-  impl->fontHeight = fontHeight ? fontHeight : parent->FontHeight();
-  impl->id = CreateControl(parent->Native().id, kind, bounds, text, impl->fontHeight, checked);
+  impl->fontHeight = fontHeight ? fontHeight : form.FontHeight();
+  impl->id = CreateControl(form.Native().id, Kind(kind), bounds, text, impl->fontHeight, false);
   return impl;
 }
 
-}  // namespace
-
-TControl::NativePart MadeImage(TForm* parent) {
-  return Made(parent, Kind::Image, {0, 0, 0, 0}, "");
-}
-
-}  // namespace web
-
-using namespace web;
+std::string native::Text(const TControl& control) { return web::Text(control.Native().id); }
 
 // The control
 
@@ -70,18 +62,10 @@ void SetTabOrder(std::initializer_list<TControl*> controls) {
 // The button: the page's own, whose click comes back as an event, however it
 // was pressed.
 
-TButton::TButton(TForm* parent, TRect bounds, std::string_view caption)
-    : TControl(parent, Made(parent, Kind::Button, bounds, caption)) {}
-
-std::string TButton::Caption() const { return Text(Native().id); }
 void TButton::Click() { web::Click(Native().id); }
 
 // The edit
 
-TEdit::TEdit(TForm* parent, TRect bounds, std::string_view text)
-    : TControl(parent, Made(parent, Kind::Edit, bounds, text)) {}
-
-std::string TEdit::Text() const { return web::Text(Native().id); }
 std::u32string TEdit::Characters() const { return web::Characters(Text()); }
 void TEdit::SetText(std::string_view utf8) { web::SetText(Native().id, utf8); }
 void TEdit::SetText(std::u32string_view text) { web::SetText(Native().id, numeric::Utf8(text)); }
@@ -94,18 +78,7 @@ void TEdit::PasteFromClipboard() { Paste(Native().id); }
 
 // The check box
 
-TCheckBox::TCheckBox(TForm* parent, TRect bounds, std::string_view caption, bool checked)
-    : TControl(parent, Made(parent, Kind::CheckBox, bounds, caption, 0, checked)) {}
-
-std::string TCheckBox::Caption() const { return Text(Native().id); }
 bool TCheckBox::Checked() const { return web::Checked(Native().id); }
 void TCheckBox::SetChecked(bool checked) { web::SetChecked(Native().id, checked); }
-
-// The static text
-
-TStaticText::TStaticText(TForm* parent, TRect bounds, std::string_view text, int fontHeight)
-    : TControl(parent, Made(parent, Kind::StaticText, bounds, text, fontHeight)) {}
-
-std::string TStaticText::Caption() const { return Text(Native().id); }
 
 }  // namespace platform

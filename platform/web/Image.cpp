@@ -68,10 +68,9 @@ void CopyPicture(const TImage& image) {
 
 using namespace web;
 
-TImage::TImage(TForm* parent)
-    : TControl(parent, MadeImage(parent)), canvas_(&surface_, &PageGlyphs()) {}
-
 namespace native {
+
+const GlyphSource& LabelGlyphs() { return PageGlyphs(); }
 
 // At the page's next frame.
 void AskPaint(TImage& image) { web::AskPaint(image.Native().id); }

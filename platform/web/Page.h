@@ -91,9 +91,6 @@ void PaintWhite(int id, int width, int height);
 void CopyOnCtrlC(int form, int image);
 void CopyPixels(const uint32_t* pixels, int width, int height);
 
-// The image control's element, made as the other controls are.
-TControl::NativePart MadeImage(TForm* parent);
-
 // Which object of ours an element number stands for, for the page's events.
 void Register(int id, TControl* control);
 void Register(int id, TForm* form);

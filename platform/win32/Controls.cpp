@@ -119,6 +119,42 @@ TControl* ControlOf(HWND window) {
 
 using namespace win32;
 
+// Each kind is a window of the system's classes, or ours for the image (at
+// no place: its form gives it one), with the settings of its kind.
+TControl::NativePart native::MakeControl(TControl*, TForm& form, ControlKind kind, TRect bounds,
+                                         std::string_view text, int fontHeight) {
+  TControl::NativePart impl;
+  switch (kind) {
+    case ControlKind::Button:
+      impl = Made(&form, bounds, L"BUTTON", Wide(text), BS_PUSHBUTTON | WS_TABSTOP);
+      Answer(impl->window);
+      break;
+    case ControlKind::Edit:
+      impl =
+          Made(&form, bounds, L"EDIT", Wide(text), ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE);
+      // No limit of its own: the system's default of 32,767 characters would
+      // silently drop the rest of a long paste. 0 asks for the largest.
+      SendMessageW(impl->window, EM_SETLIMITTEXT, 0, 0);
+      {
+        const auto previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            impl->window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure)));
+        if (systemEdit == nullptr) systemEdit = previous;
+      }
+      break;
+    case ControlKind::CheckBox:
+      impl = Made(&form, bounds, L"BUTTON", Wide(text), BS_AUTOCHECKBOX | WS_TABSTOP);
+      Answer(impl->window);
+      break;
+    case ControlKind::StaticText:
+      impl = Made(&form, bounds, L"STATIC", Wide(text), SS_LEFT, 0, MsSansSerif(fontHeight));
+      break;
+    case ControlKind::Image: impl = ImageWindow(form); break;
+  }
+  return impl;
+}
+
+std::string native::Text(const TControl& control) { return Utf8(TextOf(WindowOf(control))); }
+
 // The control
 
 void native::ControlMade(TControl& control) { Owners()[WindowOf(control)] = &control; }
@@ -177,28 +213,10 @@ void SetTabOrder(std::initializer_list<TControl*> controls) {
 
 // The button
 
-TButton::TButton(TForm* parent, TRect bounds, std::string_view caption)
-    : TControl(parent, Made(parent, bounds, L"BUTTON", Wide(caption), BS_PUSHBUTTON | WS_TABSTOP)) {
-  Answer(WindowOf(*this));
-}
-
-std::string TButton::Caption() const { return Utf8(TextOf(WindowOf(*this))); }
 void TButton::Click() { SendMessageW(WindowOf(*this), BM_CLICK, 0, 0); }
 
 // The edit
 
-TEdit::TEdit(TForm* parent, TRect bounds, std::string_view text)
-    : TControl(parent, Made(parent, bounds, L"EDIT", Wide(text), ES_AUTOHSCROLL | WS_TABSTOP,
-                            WS_EX_CLIENTEDGE)) {
-  // No limit of its own: the system's default of 32,767 characters would
-  // silently drop the rest of a long paste. 0 asks for the largest.
-  SendMessageW(WindowOf(*this), EM_SETLIMITTEXT, 0, 0);
-  const auto previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(WindowOf(*this), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure)));
-  if (systemEdit == nullptr) systemEdit = previous;
-}
-
-std::string TEdit::Text() const { return Utf8(TextOf(WindowOf(*this))); }
 std::u32string TEdit::Characters() const { return win32::Characters(TextOf(WindowOf(*this))); }
 void TEdit::SetText(std::string_view utf8) { SetWindowTextW(WindowOf(*this), Wide(utf8).c_str()); }
 void TEdit::SetText(std::u32string_view text) {
@@ -237,27 +255,11 @@ void TEdit::PasteFromClipboard() { SendMessageW(WindowOf(*this), WM_PASTE, 0, 0)
 
 // The check box
 
-TCheckBox::TCheckBox(TForm* parent, TRect bounds, std::string_view caption, bool checked)
-    : TControl(parent,
-               Made(parent, bounds, L"BUTTON", Wide(caption), BS_AUTOCHECKBOX | WS_TABSTOP)) {
-  SetChecked(checked);
-  Answer(WindowOf(*this));
-}
-
-std::string TCheckBox::Caption() const { return Utf8(TextOf(WindowOf(*this))); }
 bool TCheckBox::Checked() const {
   return SendMessageW(WindowOf(*this), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 void TCheckBox::SetChecked(bool checked) {
   SendMessageW(WindowOf(*this), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
-
-// The static text
-
-TStaticText::TStaticText(TForm* parent, TRect bounds, std::string_view text, int fontHeight)
-    : TControl(parent,
-               Made(parent, bounds, L"STATIC", Wide(text), SS_LEFT, 0, MsSansSerif(fontHeight))) {}
-
-std::string TStaticText::Caption() const { return Utf8(TextOf(WindowOf(*this))); }
 
 }  // namespace platform

@@ -72,6 +72,15 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
 
 }  // namespace
 
+TControl::NativePart ImageWindow(TForm& form) {
+  TControl::NativePart impl(new TControl::Impl);
+  impl->id = form.Native().nextId++;
+  impl->window =
+      CreateWindowExW(0, ImageClass(), L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, WindowOf(form),
+                      reinterpret_cast<HMENU>(INT_PTR(impl->id)), Instance(), nullptr);
+  return impl;
+}
+
 const wchar_t* ImageClass() {
   static const wchar_t* name = [] {
     WNDCLASSEXW c{};
@@ -91,23 +100,9 @@ const wchar_t* ImageClass() {
 
 using namespace win32;
 
-namespace {
-
-TControl::NativePart ImageWindow(TForm* parent) {
-  TControl::NativePart impl(new TControl::Impl);
-  impl->id = parent->Native().nextId++;
-  impl->window =
-      CreateWindowExW(0, ImageClass(), L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, WindowOf(*parent),
-                      reinterpret_cast<HMENU>(INT_PTR(impl->id)), Instance(), nullptr);
-  return impl;
-}
-
-}  // namespace
-
-TImage::TImage(TForm* parent)
-    : TControl(parent, ImageWindow(parent)), canvas_(&surface_, &GdiGlyphs()) {}
-
 namespace native {
+
+const GlyphSource& LabelGlyphs() { return GdiGlyphs(); }
 
 void AskPaint(TImage& image) { InvalidateRect(WindowOf(image), nullptr, FALSE); }
 

@@ -63,6 +63,8 @@ HINSTANCE Instance();
 // The window classes, registered once.
 const wchar_t* FormClass();
 const wchar_t* ImageClass();
+// The image control's window, made as the other controls are.
+TControl::NativePart ImageWindow(TForm& form);
 
 // Runs a window procedure's work, letting no exception of ours unwind into
 // the system's frames: a fault has already been reported by the dispatch,
