@@ -37,7 +37,7 @@ class TControl {
   void SetFocus();
   // What a screen reader calls the control ("A x"); for an edit, also the
   // label that its error messages name.
-  std::string AccessibleName() const;
+  const std::string& AccessibleName() const { return name_; }
   void SetAccessibleName(std::string_view name);
 
   // The implementation's control; only the implementation looks inside, and
@@ -57,6 +57,7 @@ class TControl {
  private:
   TForm* parent_;
   NativePart impl_;
+  std::string name_;
 };
 
 // Space, Return and keypad Enter on the focused button click it; there is no

@@ -57,6 +57,11 @@ void TApplication::DestroyForms() {
   }
 }
 
+// The window is made once the form's own members are.
+TForm::TForm(const FormDesign& design) : color_(design.Color), fontHeight_(design.FontHeight) {
+  impl_.reset(native::MakeForm(*this, design));
+}
+
 // The controls' objects go first, while their native parts still exist; then
 // the window (impl_), which takes what is left of them. Destroying a window
 // sends it no close.
@@ -85,6 +90,13 @@ TControl::TControl(TForm* parent, NativePart impl) : parent_(parent), impl_(std:
 
 // The native part goes with impl_.
 TControl::~TControl() = default;
+
+// Kept with the control: the name serves the error messages too.
+void TControl::SetAccessibleName(std::string_view name) {
+  if (name_ == name) return;
+  name_ = name;
+  native::Name(*this, name_);
+}
 
 // The controls, each of its kind: the form's font, unless a static text's
 // own; a check box as it is given.

@@ -45,11 +45,17 @@ enum class ControlKind { Button = 0, Edit = 1, CheckBox = 2, StaticText = 3, Ima
 // its address may be kept.
 TControl::NativePart MakeControl(TControl* control, TForm& form, ControlKind kind, TRect bounds,
                                  std::string_view text, int fontHeight);
+// The control's new name, for a reader; on a change only.
+void Name(TControl& control, const std::string& name);
 // The text of a control: its caption, or an edit's text; UTF-8.
 std::string Text(const TControl& control);
 // The label font's glyphs, which an image's canvas writes with.
 const GlyphSource& LabelGlyphs();
 
+// The form's window, made from the design and hidden, its frame's top-left
+// at the designed place and its client area at the designed size. Its events
+// may reach `form` from the return on.
+TForm::Impl* MakeForm(TForm& form, const FormDesign& design);
 // The form's window hears no more of the form: from here its events reach
 // no handler, while the controls and then the window go.
 void FormEnding(TForm& form);

@@ -92,11 +92,8 @@ void TControl::SetBounds(TRect bounds) { WidgetOf(*this)->setGeometry(ToQt(bound
 int TControl::FontHeight() const { return WidgetOf(*this)->font().pixelSize(); }
 bool TControl::Focused() const { return WidgetOf(*this)->hasFocus(); }
 void TControl::SetFocus() { WidgetOf(*this)->setFocus(Qt::OtherFocusReason); }
-std::string TControl::AccessibleName() const {
-  return WidgetOf(*this)->accessibleName().toStdString();
-}
-void TControl::SetAccessibleName(std::string_view name) {
-  WidgetOf(*this)->setAccessibleName(ToQt(name));
+void native::Name(TControl& control, const std::string& name) {
+  WidgetOf(control)->setAccessibleName(ToQt(name));
 }
 
 void SetTabOrder(std::initializer_list<TControl*> controls) {

@@ -27,9 +27,8 @@ void QtForm::closeEvent(QCloseEvent* event) {
   if (form_) form_->Close();
 }
 
-TForm::TForm(const FormDesign& design)
-    : impl_(new Impl{new QtForm(this)}), color_(design.Color), fontHeight_(design.FontHeight) {
-  QtForm* w = impl_->window;
+TForm::Impl* native::MakeForm(TForm& form, const FormDesign& design) {
+  auto* w = new QtForm(&form);
   w->setWindowTitle(ToQt(design.Caption));
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, ToQt(design.Color));
@@ -38,6 +37,7 @@ TForm::TForm(const FormDesign& design)
   w->setFont(MsSansSerif(design.FontHeight));
   w->resize(design.ClientWidth, design.ClientHeight);
   w->move(design.Left, design.Top);  // for a window, move() places the frame
+  return new TForm::Impl{w};
 }
 
 void native::FormEnding(TForm& form) { WindowOf(form)->Forget(); }

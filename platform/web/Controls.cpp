@@ -46,11 +46,8 @@ void TControl::SetBounds(TRect bounds) {
 int TControl::FontHeight() const { return impl_->fontHeight; }
 bool TControl::Focused() const { return HasFocus(impl_->id); }
 void TControl::SetFocus() { Focus(impl_->id); }
-std::string TControl::AccessibleName() const { return impl_->name; }
-
-void TControl::SetAccessibleName(std::string_view name) {
-  impl_->name = name;
-  web::SetAccessibleName(impl_->id, impl_->name);
+void native::Name(TControl& control, const std::string& name) {
+  web::SetAccessibleName(control.Native().id, name);
 }
 
 void SetTabOrder(std::initializer_list<TControl*> controls) {

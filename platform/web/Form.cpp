@@ -12,12 +12,13 @@ using namespace web;
 // A window inside the page: a frame with the caption and a close box, its
 // top-left at the designed place and its client area at the designed size.
 // Hidden until shown.
-TForm::TForm(const FormDesign& design)
-    : impl_(new Impl), color_(design.Color), fontHeight_(design.FontHeight) {
-  impl_->id = CreateForm(design);
-  impl_->clientWidth = design.ClientWidth;
-  impl_->clientHeight = design.ClientHeight;
-  Register(impl_->id, this);
+TForm::Impl* native::MakeForm(TForm& form, const FormDesign& design) {
+  auto* impl = new TForm::Impl;
+  impl->id = CreateForm(design);
+  impl->clientWidth = design.ClientWidth;
+  impl->clientHeight = design.ClientHeight;
+  Register(impl->id, &form);
+  return impl;
 }
 
 void native::FormEnding(TForm& form) { Forget(form.Native().id); }

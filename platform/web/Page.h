@@ -25,7 +25,6 @@ struct TControl::Impl {
   int id = -1;
   TRect bounds;
   int fontHeight = 0;
-  std::string name;  // what a screen reader calls it
 };
 
 struct TForm::Impl {

@@ -120,8 +120,8 @@ class ControlAccessible final : public IAccessible {
   // IAccessible: what the control holds, else the system's answer.
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     const TControl* control = Control();
-    if (IsSelf(child) && control && !control->Native().name.empty())
-      return Give(control->Native().name, name);
+    if (IsSelf(child) && control && !control->AccessibleName().empty())
+      return Give(control->AccessibleName(), name);
     return system_->get_accName(child, name);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {

@@ -193,11 +193,8 @@ void TControl::SetFocus() {
   if (GetActiveWindow() == WindowOf(*Parent())) ::SetFocus(WindowOf(*this));
 }
 
-std::string TControl::AccessibleName() const { return Native().name; }
-
-// Kept with the control, for the desktop's accessibility interface to give;
-// the name serves the messages too.
-void TControl::SetAccessibleName(std::string_view name) { Native().name = name; }
+// A reader asks for it (Accessible.cpp).
+void native::Name(TControl&, const std::string&) {}
 
 void SetTabOrder(std::initializer_list<TControl*> controls) {
   // Tab walks the tab stops in the windows' order: each control goes after

@@ -108,29 +108,33 @@ void RememberFocus(TForm& form, HWND control) { StateOf(WindowOf(form))->focus =
 
 using namespace win32;
 
-TForm::TForm(const FormDesign& design)
-    : impl_(new Impl), color_(design.Color), fontHeight_(design.FontHeight) {
-  auto* state = new FormState{this};
+// The window hears of the form once it is made: its first messages, sent
+// while it is made, find no form and get the system's answers.
+TForm::Impl* native::MakeForm(TForm& form, const FormDesign& design) {
+  auto* impl = new TForm::Impl;
+  auto* state = new FormState;
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   RECT frame{0, 0, Scaled(design.ClientWidth), Scaled(design.ClientHeight)};
   AdjustWindowRectEx(&frame, style, FALSE, 0);
   if (design.Color == clBtnFace) {
-    impl_->background = GetSysColorBrush(COLOR_BTNFACE);
+    impl->background = GetSysColorBrush(COLOR_BTNFACE);
   } else {
-    impl_->background = CreateSolidBrush(ColorRef(design.Color));
-    impl_->ownsBackground = true;
+    impl->background = CreateSolidBrush(ColorRef(design.Color));
+    impl->ownsBackground = true;
   }
-  impl_->font = MsSansSerif(design.FontHeight);
+  impl->font = MsSansSerif(design.FontHeight);
   // The frame's top-left goes to the designed place, the client area has the
   // designed size.
-  impl_->window = CreateWindowExW(0, FormClass(), Wide(design.Caption).c_str(), style,
-                                  Scaled(design.Left), Scaled(design.Top), frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, Instance(), state);
+  impl->window = CreateWindowExW(0, FormClass(), Wide(design.Caption).c_str(), style,
+                                 Scaled(design.Left), Scaled(design.Top), frame.right - frame.left,
+                                 frame.bottom - frame.top, nullptr, nullptr, Instance(), state);
   // The program's icon on the window itself too, where the task bar and the
   // window switcher ask for it.
   const HICON icon = LoadIconW(Instance(), L"MAINICON");
-  SendMessageW(impl_->window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  SendMessageW(impl_->window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(impl->window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(impl->window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  state->form = &form;
+  return impl;
 }
 
 void native::FormEnding(TForm& form) {

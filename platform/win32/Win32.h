@@ -31,7 +31,6 @@ struct TControl::Impl {
   HWND window = nullptr;
   HFONT font = nullptr;     // the control's own font, when it has one (shared)
   int id = 0;               // its command identifier in the form
-  std::string name;         // what a screen reader calls it
   bool describing = false;  // an image: readers are to hear of a new description
 };
 
