@@ -7,7 +7,7 @@
 
 #include "numeric/Utf8.h"
 
-// The page's side of each call is a function of TrigonPage (Page.js); a text
+// The page's side of each call is a function of TrigonPage (PageCore.js); a text
 // that the page returns comes in memory of the module's allocator, with its
 // length (a NUL in it is part of it), which the wrapper frees. Texts that may
 // hold what a user typed go to the page with their lengths too.

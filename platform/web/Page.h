@@ -1,5 +1,5 @@
 // The calls into the page, for the web implementation only: each one a thin
-// wrapper of a function of Page.js, which owns the page's elements and knows
+// wrapper of a function of the page's scripts (Page*.js), which own the page's elements and knows
 // them by number. What the elements mean to the program is left to the
 // interface's classes; the look of the page to its style sheet.
 //
