@@ -17,7 +17,7 @@ TControl::NativePart native::MakeControl(TControl*, TForm& form, ControlKind kin
   TControl::NativePart impl(new TControl::Impl);
   impl->bounds = bounds;
   impl->fontHeight = fontHeight ? fontHeight : form.FontHeight();
-  impl->id = CreateControl(form.Native().id, Kind(kind), bounds, text, impl->fontHeight, false);
+  impl->id = CreateControl(form.Native().id, Kind(kind), bounds, text, impl->fontHeight);
   return impl;
 }
 

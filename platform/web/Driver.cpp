@@ -1,7 +1,7 @@
 // What a user does, made in the page: each call dispatches the DOM events
 // that the browser sends for that input (KeyboardEvent, PointerEvent and
 // MouseEvent, beforeinput and input, paste and copy) on the control's own
-// element, synchronously, through Page.js's handlers and the browser's
+// element, synchronously, through the page scripts' handlers (Page*.js) and the browser's
 // controls, and does the browser's default action where the page's handlers
 // leave it to the browser (Driver.js). The clipboard is a record of the test
 // program's, which the page's code reaches by its usual path.

@@ -1,9 +1,10 @@
 // The test driver's side in the page (platform/web/Driver.cpp), for test
 // programs only: what a user's keyboard, mouse and clipboard do, made as the
 // page's own DOM events on the page's own elements (TrigonPage.element), so
-// that the handlers of Page.js and of the browser's controls take them as
-// they take a user's. Each call returns when the handlers have run. What the
-// events mean is left to Page.js and the module.
+// that the handlers of the page's scripts (Page*.js) and of the browser's
+// controls take them as they take a user's. Each call returns when the
+// handlers have run. What the events mean is left to the page's scripts and
+// the module.
 //
 // Events made by a script have no default action, so the browser's own part
 // of a key or a press (typing into a field, moving the caret, the focus that
@@ -32,7 +33,7 @@ var TrigonDriver = (function () {
   // The clipboard of the test program: what Ctrl+C and the picture copy
   // wrote and what a paste reads, in place of the browser's, which answers
   // only later and only to a page that the user lets read it. The page's
-  // code takes the same path up to the browser's calls (Page.js, clipboard).
+  // code takes the same path up to the browser's calls (Page*.js, clipboard).
   var record = {text: '', picture: null};
   var clipboard = {
     readText: function (done) { done(record.picture ? '' : record.text); },

@@ -1,7 +1,8 @@
-// The calls into the page, for the web implementation only: each one a thin
-// wrapper of a function of Page.js, which owns the page's elements and knows
-// them by number. What the elements mean to the program is left to the
-// interface's classes; the look of the page to its style sheet.
+// The calls into the page, for the web implementation only: each one
+// declared here once and defined once, as a function of the same name, in the
+// page's scripts (Page*.js), which own the page's elements and know them by
+// number. What the elements mean to the program is left to the interface's
+// classes; the look of the page to its style sheet.
 //
 // Sizes and positions are design pixels, which the page shows as CSS pixels;
 // a form that holds a picture shows it in whole blocks of device pixels, and
@@ -43,52 +44,91 @@ enum class Kind { Button = 0, Edit = 1, CheckBox = 2, StaticText = 3, Image = 4 
 // Texts between the module and the page are UTF-8.
 std::u32string Characters(std::string_view utf8);
 
+// The calls into the page, each a function of the same name in the page's
+// scripts (Page*.js), which the module imports; bool and int go as they are,
+// texts as UTF-8. Where the page takes a text, a rectangle or pixels in the
+// form that it reads from the module's memory, a C++ overload takes them as
+// the program has them. A text that the page returns comes in memory of the
+// module's allocator, with its length (a NUL in it is part of it), which the
+// overload frees.
+extern "C" {
+
 // The page's own setup: the design's zoom, and the file name that the title
 // rule reads (the module's script, "trigon.js").
 void StartPage();
-std::string ScriptName();
-void SetPageTitle(const std::string& title);
-void ShowErrorDialog(const std::string& caption, const std::string& text);
+char* ScriptName(int* length);
+void SetPageTitle(const char* title);
+// Texts that may hold what a user typed go with their lengths.
+void ShowErrorBox(const char* caption, int captionBytes, const char* text, int textBytes);
 // Removes the windows and says that the program has ended.
 void EndPage();
 
-int CreateForm(const FormDesign& design);
+// `color` is 0xBBGGRR, or -1 for the page's own button face.
+int CreateForm(const char* caption, int left, int top, int width, int height, int color,
+               int fontHeight);
 void ShowForm(int form, bool visible);
 bool FormVisible(int form);
 void SetClientSize(int form, int width, int height);
-void MakeMainForm(int form);
 void ActivateForm(int form);
 // The element of the form that has the focus, or had it when the form was
 // last left; -1 when none.
 int FocusedElement(int form);
 void DestroyElement(int id);
 
-int CreateControl(int form, Kind kind, TRect bounds, std::string_view text, int fontHeight,
-                  bool checked);
-void SetBounds(int id, TRect bounds);
-std::string Text(int id);
-void SetText(int id, std::string_view utf8);
+int CreateControl(int form, int kind, int left, int top, int width, int height, const char* text,
+                  int fontHeight);
+void SetBounds(int id, int left, int top, int width, int height);
+char* Text(int id, int* length);
+void SetText(int id, const char* utf8, int bytes);
 size_t Caret(int id);
 void SetCaret(int id, size_t characters);
-std::string SelectedText(int id);
+char* SelectedText(int id, int* length);
 void Paste(int id);
 bool Checked(int id);
 void SetChecked(int id, bool checked);
 bool HasFocus(int id);
 void Focus(int id);
 void Click(int id);
-void SetAccessibleName(int id, const std::string& name);
-void SetAccessibleDescription(int id, const std::string& description);
-void SetTabOrder(const std::vector<int>& ids);
+void SetAccessibleName(int id, const char* name);
+void SetAccessibleDescription(int id, const char* description);
+void SetTabOrder(const int* ids, int count);
 
-// The image's element: a repaint at the next frame, and the paint itself.
+// The image's element: a repaint at the next frame, and the paint itself,
+// from R, G, B, A bytes.
 void AskPaint(int id);
-void PaintPixels(int id, const uint32_t* pixels, int width, int height);
+void PaintRgba(int id, const uint8_t* rgba, int width, int height);
 // The same for an area that is white all over, which the page fills itself.
 void PaintWhite(int id, int width, int height);
 // Ctrl+C on the form copies its picture.
 void CopyOnCtrlC(int form, int image);
+void CopyRgba(const uint8_t* rgba, int width, int height);
+
+// The glyphs of a text in the label font: its cell's size, and one byte a
+// pixel, 1 for ink, in memory of the module's allocator; null for an empty
+// cell.
+uint8_t* ShapeText(const char* text, int* width, int* height);
+
+}  // extern "C"
+
+// The same calls over the program's own types (the error box's is
+// ShowErrorDialog, whose address the fault dispatch takes).
+std::string ScriptName();
+void SetPageTitle(const std::string& title);
+void ShowErrorDialog(const std::string& caption, const std::string& text);
+int CreateForm(const FormDesign& design);
+int CreateControl(int form, Kind kind, TRect bounds, std::string_view text, int fontHeight);
+void SetBounds(int id, TRect bounds);
+std::string Text(int id);
+void SetText(int id, std::string_view utf8);
+std::string SelectedText(int id);
+void SetAccessibleName(int id, const std::string& name);
+void SetAccessibleDescription(int id, const std::string& description);
+void SetTabOrder(const std::vector<int>& ids);
+// Our buffer's pixels, 0x00RRGGBB, on the image's element and on the
+// clipboard.
+void PaintPixels(int id, const uint32_t* pixels, int width, int height);
 void CopyPixels(const uint32_t* pixels, int width, int height);
+std::vector<uint8_t> ShapeText(const std::string& text, int& width, int& height);
 
 // Which object of ours an element number stands for, for the page's events.
 void Register(int id, TControl* control);
@@ -101,10 +141,6 @@ TForm* FormOf(int id);
 void Pressed(TImage& image, int button, int x, int y, int flags);
 void Paint(TImage& image);
 void CopyPicture(const TImage& image);
-
-// The glyphs of a text in the label font: its cell's size, and one byte a
-// pixel, 1 for ink.
-std::vector<uint8_t> ShapeText(const std::string& text, int& width, int& height);
 
 }  // namespace web
 }  // namespace platform

@@ -59,7 +59,12 @@ export default async function fontCheck(t) {
 // the page hands them to the program.
 function strokes(text) {
   const sizes = _malloc(8);
-  const glyphs = TrigonPage.shape(text, sizes, sizes + 4);
+  const bytes = new TextEncoder().encode(text);
+  const utf8 = _malloc(bytes.length + 1);
+  HEAPU8.set(bytes, utf8);
+  HEAPU8[utf8 + bytes.length] = 0;
+  const glyphs = _ShapeText(utf8, sizes, sizes + 4);
+  _free(utf8);
   const w = HEAP32[sizes >> 2], h = HEAP32[(sizes >> 2) + 1];
   let row = 0, column = 0;
   for (let y = 0; y < h; ++y) {
