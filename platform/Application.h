@@ -39,7 +39,8 @@ class TApplication {
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
   // Ends the process from anywhere: destroys the forms without their close
-  // paths and exits with the code. Never returns.
+  // paths (in the page they end with it) and exits with the code. Never
+  // returns.
   [[noreturn]] static void Halt(int code = 0);
 
  private:

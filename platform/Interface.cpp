@@ -1,12 +1,13 @@
 // The members of the interface's classes that every implementation shares,
 // defined once over the native seam (Native.h) and built into each
-// implementation's library (whose constructors make the native parts): the
+// implementation's library, which makes and ends the native parts: the
 // application's start, loop and halt and its list of forms, the first of
-// them its main one, destroyed last to first; a form's ownership of its
-// controls and the order in which a form and its controls go; the image's
-// lazy surface, its coalesced repaints and its description set only on a
-// change; and the entries of a click and of an image's press, each running
-// the form's handler inside the fault dispatch.
+// them its main one, destroyed last to first; the close rule; the forms' and
+// the controls' making, a form's ownership of its controls and the order in
+// which a form and its controls go; the controls' names and texts; the
+// image's lazy surface, its coalesced repaints and its description set only
+// on a change; and the entries of a click and of an image's press, each
+// running the form's handler inside the fault dispatch.
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"

@@ -1,7 +1,7 @@
 // The narrow seam under the interface: what each implementation (qt/,
 // win32/, web/) gives the members that the interface defines once
-// (Interface.cpp); each implementation's constructors make the native parts
-// themselves. For the implementations only; the layers above see the
+// (Interface.cpp), which make the native parts through it and end them
+// through each implementation's EndImpl. For the implementations only; the layers above see the
 // interface's classes alone. Each function here is native work, with no rule
 // of the program's in it: the rules stay on the interface's side.
 #pragma once
