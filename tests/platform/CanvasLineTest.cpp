@@ -26,7 +26,6 @@ const Picture kBlank = {"........", "........", "........", "........", ".......
 
 using LineRow = testsurface::ShapeRow;
 
-void PrintTo(const LineRow& row, std::ostream* os) { *os << row.name; }
 class LineRule : public testing::TestWithParam<LineRow> {};
 
 TEST_P(LineRule, PaintsExactlyTheseBlackPixels) {

@@ -27,7 +27,6 @@ const Picture kAllBrush = {"rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrr
 
 using RectangleRow = testsurface::ShapeRow;  // the corners are (x0, y0) and (x1, y1)
 
-void PrintTo(const RectangleRow& row, std::ostream* os) { *os << row.name; }
 class RectangleRule : public testing::TestWithParam<RectangleRow> {};
 
 // Blue pen, red brush: the outline shows as 'b', the fill as 'r'.
