@@ -51,8 +51,7 @@ TControl::NativePart native::MakeControl(TControl* control, TForm& form, Control
       break;
     }
     case ControlKind::Image:
-      return TControl::NativePart(
-          new TControl::Impl{new QtImage(static_cast<TImage*>(control), window)});
+      return TControl::NativePart(new TControl::Impl{new QtImage(control, window)});
   }
   widget->setGeometry(ToQt(bounds));
   return TControl::NativePart(new TControl::Impl{widget});

@@ -28,20 +28,20 @@ QImage ImageOf(const TSurface& surface) {
                 qsizetype(surface.Width()) * 4, QImage::Format_RGB32);
 }
 
-QtImage::QtImage(TImage* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+QtImage::QtImage(TControl* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
   static const bool installed = (QAccessible::installFactory(ImageAccessible), true);
   (void)installed;
   setCursor(Qt::CrossCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void QtImage::resizeEvent(QResizeEvent*) { owner_->SurfaceFollows(width(), height()); }
+void QtImage::resizeEvent(QResizeEvent*) { Owner()->SurfaceFollows(width(), height()); }
 
 void QtImage::paintEvent(QPaintEvent*) {
-  owner_->Painted();
+  Owner()->Painted();
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);  // until the surface exists the area is white
-  const TSurface& surface = owner_->Surface();
+  const TSurface& surface = Owner()->Surface();
   if (!surface.Empty()) painter.drawImage(0, 0, ImageOf(surface));
 }
 
@@ -91,7 +91,7 @@ void QtImage::Press(QMouseEvent* event, bool isDouble) {
     hasWindowPress_ = false;
   }
   const QPoint at(qFloor(position.x()), qFloor(position.y()));
-  owner_->Pressed(button, shift, at.x(), at.y());
+  Owner()->Pressed(button, shift, at.x(), at.y());
 }
 
 namespace native {

@@ -95,8 +95,9 @@ class QtCheckBox : public QCheckBox {
 // Shows the image's surface pixel for pixel and reports presses.
 class QtImage : public QWidget {
  public:
-  QtImage(TImage* owner, QWidget* parent);
-  TImage* Owner() const { return owner_; }
+  // `owner` is under construction: it is read as the image only once made.
+  QtImage(TControl* owner, QWidget* parent);
+  TImage* Owner() const { return static_cast<TImage*>(owner_); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -109,7 +110,7 @@ class QtImage : public QWidget {
  private:
   void Press(QMouseEvent* event, bool isDouble);
 
-  TImage* owner_;
+  TControl* owner_;
   // Where the last press hit the window, before Qt rounds it for the
   // widgets: on a scaled screen a design pixel is a block of screen pixels,
   // and a press on a block's right half must not round into the next one.
