@@ -20,7 +20,7 @@ void native::StartApplication(int&, char**) {
   web::StartPage();
   // The module's script stands for the executable: "trigon.js" -> "trigon".
   SetApplicationTitle(TitleFromPath(web::ScriptName()));
-  web::SetPageTitle(ApplicationTitle());
+  web::SetPageTitle(ApplicationTitle().c_str());
   InstallErrorBox(web::ShowErrorDialog);
 }
 

@@ -13,11 +13,11 @@ using namespace web;
 // of its own; the page numbers the kinds as the seam does.
 TControl::NativePart native::MakeControl(TControl*, TForm& form, ControlKind kind, TRect bounds,
                                          std::string_view text, int fontHeight) {
-  static_assert(int(ControlKind::Image) == int(Kind::Image));
   TControl::NativePart impl(new TControl::Impl);
   impl->bounds = bounds;
   impl->fontHeight = fontHeight ? fontHeight : form.FontHeight();
-  impl->id = CreateControl(form.Native().id, Kind(kind), bounds, text, impl->fontHeight);
+  impl->id = CreateControl(form.Native().id, int(kind), bounds.Left, bounds.Top, bounds.Width,
+                           bounds.Height, std::string(text).c_str(), impl->fontHeight);
   return impl;
 }
 
@@ -37,7 +37,7 @@ TRect TControl::Bounds() const { return impl_->bounds; }
 
 void TControl::SetBounds(TRect bounds) {
   impl_->bounds = bounds;
-  web::SetBounds(impl_->id, bounds);
+  web::SetBounds(impl_->id, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   // The image's surface follows its size, as a desktop's resize event makes
   // it.
   if (auto* image = dynamic_cast<TImage*>(this)) image->SurfaceFollows(bounds.Width, bounds.Height);
@@ -47,13 +47,13 @@ int TControl::FontHeight() const { return impl_->fontHeight; }
 bool TControl::Focused() const { return HasFocus(impl_->id); }
 void TControl::SetFocus() { Focus(impl_->id); }
 void native::Name(TControl& control, const std::string& name) {
-  web::SetAccessibleName(control.Native().id, name);
+  web::SetAccessibleName(control.Native().id, name.c_str());
 }
 
 void SetTabOrder(std::initializer_list<TControl*> controls) {
   std::vector<int> ids;
   for (TControl* control : controls) ids.push_back(control->Native().id);
-  web::SetTabOrder(ids);
+  web::SetTabOrder(ids.data(), int(ids.size()));
 }
 
 // The button: the page's own, whose click comes back as an event, however it

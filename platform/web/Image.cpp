@@ -77,7 +77,7 @@ void AskPaint(TImage& image) { web::AskPaint(image.Native().id); }
 
 // Given to the page, where a reader finds it as the picture's description.
 void Describe(TImage& image, const std::string& description) {
-  SetAccessibleDescription(image.Native().id, description);
+  SetAccessibleDescription(image.Native().id, description.c_str());
 }
 
 }  // namespace native

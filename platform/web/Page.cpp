@@ -57,7 +57,6 @@ std::u32string Characters(std::string_view utf8) { return numeric::Utf32(utf8); 
 std::string ScriptName() {
   return Taken([](int* n) { return ScriptName(n); });
 }
-void SetPageTitle(const std::string& title) { SetPageTitle(title.c_str()); }
 void ShowErrorDialog(const std::string& caption, const std::string& text) {
   ShowErrorBox(caption.data(), int(caption.size()), text.data(), int(text.size()));
 }
@@ -70,11 +69,6 @@ int CreateForm(const FormDesign& design) {
                     design.ClientHeight, color, design.FontHeight);
 }
 
-int CreateControl(int form, Kind kind, TRect b, std::string_view text, int fontHeight) {
-  const std::string t(text);
-  return CreateControl(form, int(kind), b.Left, b.Top, b.Width, b.Height, t.c_str(), fontHeight);
-}
-void SetBounds(int id, TRect b) { SetBounds(id, b.Left, b.Top, b.Width, b.Height); }
 std::string Text(int id) {
   return Taken([id](int* n) { return Text(id, n); });
 }
@@ -82,11 +76,6 @@ void SetText(int id, std::string_view utf8) { SetText(id, utf8.data(), int(utf8.
 std::string SelectedText(int id) {
   return Taken([id](int* n) { return SelectedText(id, n); });
 }
-void SetAccessibleName(int id, const std::string& name) { SetAccessibleName(id, name.c_str()); }
-void SetAccessibleDescription(int id, const std::string& description) {
-  SetAccessibleDescription(id, description.c_str());
-}
-void SetTabOrder(const std::vector<int>& ids) { SetTabOrder(ids.data(), int(ids.size())); }
 
 namespace {
 // A surface's pixels, 0x00RRGGBB, as the R, G, B, A bytes of the page's

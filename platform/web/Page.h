@@ -38,9 +38,6 @@ namespace web {
 // What the page tells the module (trigon_event's kinds).
 enum class Event { Click = 0, Close = 1, MouseDown = 2, Paint = 3, Copy = 4 };
 
-// The kinds of control elements that the page makes.
-enum class Kind { Button = 0, Edit = 1, CheckBox = 2, StaticText = 3, Image = 4 };
-
 // Texts between the module and the page are UTF-8.
 std::u32string Characters(std::string_view utf8);
 
@@ -75,6 +72,7 @@ void ActivateForm(int form);
 int FocusedElement(int form);
 void DestroyElement(int id);
 
+// `kind` is a native::ControlKind, numbered as the page numbers its kinds.
 int CreateControl(int form, int kind, int left, int top, int width, int height, const char* text,
                   int fontHeight);
 void SetBounds(int id, int left, int top, int width, int height);
@@ -113,17 +111,11 @@ uint8_t* ShapeText(const char* text, int* width, int* height);
 // The same calls over the program's own types (the error box's is
 // ShowErrorDialog, whose address the fault dispatch takes).
 std::string ScriptName();
-void SetPageTitle(const std::string& title);
 void ShowErrorDialog(const std::string& caption, const std::string& text);
 int CreateForm(const FormDesign& design);
-int CreateControl(int form, Kind kind, TRect bounds, std::string_view text, int fontHeight);
-void SetBounds(int id, TRect bounds);
 std::string Text(int id);
 void SetText(int id, std::string_view utf8);
 std::string SelectedText(int id);
-void SetAccessibleName(int id, const std::string& name);
-void SetAccessibleDescription(int id, const std::string& description);
-void SetTabOrder(const std::vector<int>& ids);
 // Our buffer's pixels, 0x00RRGGBB, on the image's element and on the
 // clipboard.
 void PaintPixels(int id, const uint32_t* pixels, int width, int height);

@@ -14,7 +14,8 @@
 mergeInto(LibraryManager.library, {
   // The event kinds, as the module numbers them (platform/web/Page.h).
   $CLICK: 0, $CLOSE: 1, $MOUSE_DOWN: 2, $PAINT: 3, $COPY: 4,
-  // The kinds of control elements.
+  // The kinds of control elements, as the module numbers them
+  // (native::ControlKind, platform/Native.h).
   $BUTTON: 0, $EDIT: 1, $CHECK_BOX: 2, $STATIC_TEXT: 3, $IMAGE: 4,
 
   $elements: [],  // by number: a form's frame or a control's element
