@@ -67,8 +67,7 @@ TForm::TForm(const FormDesign& design) : color_(design.Color), fontHeight_(desig
 // the window (impl_), which takes what is left of them. Destroying a window
 // sends it no close.
 TForm::~TForm() {
-  OnResize = nullptr;
-  native::FormEnding(*this);
+  native::FormEnding(*this);  // no event of its window reaches it now
   controls_.clear();
 }
 

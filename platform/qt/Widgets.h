@@ -44,7 +44,6 @@ QColor ToQt(TColor color);
 class QtForm : public QWidget {
  public:
   explicit QtForm(TForm* form) : form_(form) {}
-  TForm* Form() const { return form_; }
   // The form is going: its window's events reach it no more.
   void Forget() { form_ = nullptr; }
 
